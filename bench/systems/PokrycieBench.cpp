@@ -71,6 +71,8 @@ TWynikPokrycia Optymalizuj(const TParametryPokrycia& p, bool konstrukcje, int64_
     zadanie.Konstrukcje = konstrukcje;
     zadanie.Cel = cel;
     zadanie.Znany = znany;
+    if (konstrukcje)
+        zadanie.Rekordy = &Rekordy();
     const std::atomic<bool> przerwij{false};
     TWynikPokrycia wynik = OptymalizujPokrycie(zadanie, przerwij);
     const std::optional<uint64_t> dziur = PoliczDziury(p, wynik.Zaklady);

@@ -153,6 +153,7 @@ int PolecenieCover(TKontekst& k)
     const TRekordyPokryc rekordy = Rekordy(k);
     zadanie.Cel = Cel(p, rekordy);
     zadanie.Znany = Znany(p, rekordy);
+    zadanie.Rekordy = &rekordy;
     return Zapisz(k, plik, p, InfoPokrycia(p), OptymalizujPokrycie(zadanie, FlagaPrzerwania), rekordy);
 }
 
@@ -178,6 +179,7 @@ static int ZSystemu(TKontekst& k, bool uzupelnij)
         zadanie.Poczatkowe = std::move(system->Zaklady);
         zadanie.Cel = Cel(p, rekordy);
         zadanie.Znany = Znany(p, rekordy);
+        zadanie.Rekordy = &rekordy;
     }
     return Zapisz(k, plik, p, system->Info, OptymalizujPokrycie(zadanie, FlagaPrzerwania), rekordy);
 }

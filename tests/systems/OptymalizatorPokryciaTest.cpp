@@ -1,6 +1,7 @@
 #include "systems/OptymalizatorPokrycia.h"
 
 #include "model/PlikSystemu.h"
+#include "systems/DolaczaniePokryc.h"
 #include "systems/GrupyPokryc.h"
 #include "systems/Losowosc.h"
 #include "systems/Metody.h"
@@ -800,6 +801,107 @@ TEST(Optymalizator, UzupelnienieZachowujeZakladyIDodajeNajmniej)
             EXPECT_GT(bety.size(), c.zrodlo.size());
         }
     }
+}
+
+// ---- Joining smaller coverings ------------------------------------------------------------------
+
+// A table where C(10,6,4) = 20 is best joined from C(8,6,4) = 7 and C(8,4,3) = 14 (two numbers set
+// aside); one number aside would take C(9,6,4) + C(9,5,3) = 24, three C(7,6,4) + every 3-subset of 7.
+TRekordyPokryc TabelaDolaczen()
+{
+    return TRekordyPokryc::ZTekstu("v,k,t,best_known,lower_bound\n10,6,4,20,20\n9,6,4,12,12\n9,5,3,12,12\n"
+                                   "8,6,4,7,7\n8,4,3,14,14\n7,6,4,5,5\n");
+}
+
+TEST(DolaczaniePokryc, WybieraNajmniejszeCzesciWProgu)
+{
+    const TRekordyPokryc tabela = TabelaDolaczen();
+    const std::optional<TDolaczenie> d = NajlepszeDolaczenie({10, 6, 4, 4}, tabela, 1.1);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->s, 2);
+    EXPECT_EQ(d->Bez, 7);
+    EXPECT_EQ(d->Z, 14);
+    // 21 bets against 20: beyond a 4 per cent margin, and nothing to join for guarantees the table
+    // does not know, "t if m" ones or single numbers.
+    EXPECT_FALSE(NajlepszeDolaczenie({10, 6, 4, 4}, tabela, 1.04));
+    EXPECT_FALSE(NajlepszeDolaczenie({11, 6, 4, 4}, tabela, 2.0));
+    EXPECT_FALSE(NajlepszeDolaczenie({10, 6, 4, 5}, tabela, 2.0));
+    EXPECT_FALSE(NajlepszeDolaczenie({10, 6, 1, 1}, tabela, 2.0));
+
+    EXPECT_EQ(ZnanyRozmiar(7, 3, 3, tabela), 35);
+    EXPECT_EQ(ZnanyRozmiar(7, 7, 4, tabela), 1);
+    EXPECT_EQ(ZnanyRozmiar(9, 5, 3, tabela), 12);
+    EXPECT_FALSE(ZnanyRozmiar(9, 5, 2, tabela));
+    EXPECT_FALSE(ZnanyRozmiar(5, 7, 2, tabela));
+}
+
+TEST(DolaczaniePokryc, PelneCzesciDajaPelnaCalosc)
+{
+    const std::atomic<bool> przerwij{false};
+    struct TP {
+        TParametryPokrycia p;
+        int s;
+    };
+    // The last one's second part is every 3-subset of 9 numbers.
+    for (const TP& c : {TP{{10, 6, 4, 4}, 2}, TP{{11, 5, 3, 3}, 1}, TP{{12, 6, 4, 4}, 3}}) {
+        const TDolaczenie d{c.s, 0, 0};
+        std::vector<std::vector<TZaklad>> czesci;
+        for (const TParametryPokrycia& cp : {d.CzescBez(c.p), d.CzescZ(c.p)}) {
+            TZadaniePokrycia zadanie;
+            zadanie.Parametry = cp;
+            zadanie.Sekundy = 0.2;
+            zadanie.Ziarno = 4;
+            const TWynikPokrycia wynik = OptymalizujPokrycie(zadanie, przerwij);
+            ASSERT_EQ(wynik.Blad, TBladPokrycia::Brak);
+            czesci.push_back(wynik.Zaklady);
+        }
+        std::vector<TZaklad> calosc = Dolacz(czesci[0], czesci[1], c.p.n, c.p.k, c.s);
+        EXPECT_EQ(calosc.size(), czesci[0].size() + czesci[1].size());
+        std::vector<TBet> bety = Bety(calosc, c.p.k);
+        std::sort(bety.begin(), bety.end());
+        SprawdzPostac(Zaklady(bety), c.p.n, c.p.k);
+        EXPECT_TRUE(DziuryNaPiechote(c.p.n, c.p.k, c.p.t, c.p.m, bety).empty()) << c.p.n << " " << c.p.k;
+    }
+}
+
+TEST(Optymalizator, DolaczaCzesciZTabeli)
+{
+    const TRekordyPokryc tabela = TabelaDolaczen();
+    TZadaniePokrycia zadanie;
+    zadanie.Parametry = {10, 6, 4, 4};
+    zadanie.Sekundy = 30;
+    zadanie.Ziarno = 2;
+    zadanie.Rekordy = &tabela;
+    // Stopped at once: the parts' first designs, joined, come back complete.
+    const std::atomic<bool> zatrzymany{true};
+    const TWynikPokrycia stop = OptymalizujPokrycie(zadanie, zatrzymany);
+    ASSERT_EQ(stop.Blad, TBladPokrycia::Brak);
+    EXPECT_TRUE(stop.Przerwano);
+    EXPECT_EQ(stop.Zrodlo, "dołączenie 8+2");
+    EXPECT_TRUE(DziuryNaPiechote(10, 6, 4, 4, Bety(stop.Zaklady, 6)).empty());
+
+    // Run through: the parts reach their records at once, and the progress runs up through every phase.
+    const std::atomic<bool> biegnie{false};
+    zadanie.Sekundy = 1;
+    zadanie.Cel = 1;
+    std::vector<TPostepPokrycia> postepy;
+    const TWynikPokrycia wynik =
+        OptymalizujPokrycie(zadanie, biegnie, [&](const TPostepPokrycia& p) { postepy.push_back(p); });
+    ASSERT_EQ(wynik.Blad, TBladPokrycia::Brak);
+    EXPECT_FALSE(wynik.Przerwano);
+    SprawdzPostac(wynik.Zaklady, 10, 6);
+    EXPECT_TRUE(DziuryNaPiechote(10, 6, 4, 4, Bety(wynik.Zaklady, 6)).empty());
+    EXPECT_LE(wynik.Zaklady.size(), 21u);
+    ASSERT_GE(postepy.size(), 2u);
+    for (std::size_t i = 1; i < postepy.size(); ++i) {
+        EXPECT_GE(postepy[i].Procent, postepy[i - 1].Procent);
+        if (postepy[i - 1].Zakladow > 0) {
+            EXPECT_GT(postepy[i].Zakladow, 0);
+            EXPECT_LE(postepy[i].Zakladow, postepy[i - 1].Zakladow);
+        }
+    }
+    EXPECT_EQ(postepy.back().Procent, 100.0);
+    EXPECT_EQ(postepy.back().Zakladow, static_cast<int64_t>(wynik.Zaklady.size()));
 }
 
 // ---- Reading and writing the systems -----------------------------------------------------------

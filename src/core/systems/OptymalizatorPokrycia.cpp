@@ -1,5 +1,6 @@
 #include "systems/OptymalizatorPokrycia.h"
 
+#include "systems/DolaczaniePokryc.h"
 #include "systems/GrupyPokryc.h"
 #include "systems/Losowosc.h"
 #include "systems/TPokrycieOrbitami.h"
@@ -13,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <numeric>
+#include <string_view>
 #include <thread>
 
 namespace tarvomund {
@@ -57,6 +59,19 @@ constexpr int64_t ProcentWzrostu = 2;
 // leave its size as it is.
 constexpr int PrzydzialowZaliczki = 4;
 constexpr int PrzydzialowBezWzrostu = 2;
+
+// Joining two smaller coverings is tried for t >= 4 only: below that the searches over the whole
+// problem reach the best designs known as fast as they reach those of the parts. It is tried where
+// the parts' best sizes known together are at most this much above the whole's, and at most this
+// many times over (the parts joined again of parts), the parts taking this share of the time.
+constexpr int MinTDolaczenia = 4;
+constexpr double ProgDolaczenia = 1.1;
+constexpr int MaxDolaczen = 2;
+constexpr double UdzialDolaczenia = 0.5;
+// A part stops once it is this close to its best size known: closer takes long and gains the whole little.
+constexpr double ZapasCzesci = 0.02;
+// What the searches from a given design are called.
+constexpr std::string_view ZrodloRedukcji = "redukcja";
 
 double Sekundy(TZegar::duration d)
 {
@@ -602,8 +617,11 @@ TBladPokrycia SprawdzZadanie(const TParametryPokrycia& p)
     return TBladPokrycia::Brak;
 }
 
-TWynikPokrycia OptymalizujPokrycie(const TZadaniePokrycia& zadanie, const std::atomic<bool>& przerwij,
-                                   const TPokazPostepPokrycia& postep)
+namespace {
+
+// Every search at once over the whole problem, sharing the time.
+TWynikPokrycia Wprost(const TZadaniePokrycia& zadanie, const std::atomic<bool>& przerwij,
+                      const TPokazPostepPokrycia& postep)
 {
     TWynikPokrycia wynik;
     const TParametryPokrycia& p = zadanie.Parametry;
@@ -636,14 +654,14 @@ TWynikPokrycia OptymalizujPokrycie(const TZadaniePokrycia& zadanie, const std::a
     for (int w = 0; w < std::max(watkow, std::min(2, watkowPamieci)); ++w) {
         poszukiwania.push_back(std::make_unique<TPoszukiwanie>(p, rangi, stale, poczatkowe,
                                                                losowe.Slowo64(),
-                                                               poczatkowe.empty() ? "wyżarzanie" : "redukcja", false));
+                                                               poczatkowe.empty() ? "wyżarzanie" : std::string(ZrodloRedukcji), false));
         poszukiwania.back()->UstawSzczebel(w);
     }
     // A weighted search beside them, where the parameters allow one.
     const bool wagowe = TPrzeszukiwanieWagowe::Obsluguje(p);
     if (wagowe)
         poszukiwania.push_back(std::make_unique<TPoszukiwanie>(p, rangi, stale, poczatkowe, losowe.Slowo64(),
-                                                               poczatkowe.empty() ? "wagi" : "redukcja (wagi)", true));
+                                                               poczatkowe.empty() ? "wagi" : std::string(ZrodloRedukcji) + " (wagi)", true));
     TPoszukiwanie& pierwsze = *poszukiwania.front();
     if (zadanie.Cel > 0) {
         wspolne.Cel = zadanie.Cel;
@@ -795,6 +813,104 @@ TWynikPokrycia OptymalizujPokrycie(const TZadaniePokrycia& zadanie, const std::a
     if (postep)
         postep({100.0, static_cast<int64_t>(wynik.Zaklady.size())});
     return wynik;
+}
+
+// A part of a join is searched as a problem of its own, within its share of the time, and stops
+// once it comes close to the best size known. Its progress shows as the time the whole run has
+// taken since `start`, without a size (there is no complete design of the whole till the parts are
+// joined); a part that ends early so never moves the bar back.
+TWynikPokrycia Czesc(const TZadaniePokrycia& zadanie, const TParametryPokrycia& p, int64_t znany, double sekundy,
+                     uint64_t ziarno, int glebokosc, TZegar::time_point start, const std::atomic<bool>& przerwij,
+                     const TPokazPostepPokrycia& postep);
+
+// The join of two smaller coverings, each found by the optimiser (which may join again), then the
+// searches over the whole problem from the joined design for the rest of the time.
+TWynikPokrycia ZDolaczeniem(const TZadaniePokrycia& zadanie, const TDolaczenie& d, int glebokosc,
+                            const std::atomic<bool>& przerwij, const TPokazPostepPokrycia& postep)
+{
+    const TParametryPokrycia& p = zadanie.Parametry;
+    const auto start = TZegar::now();
+    const double czas = std::max(zadanie.Sekundy, 0.0);
+    auto uplynelo = [&] { return Sekundy(TZegar::now() - start); };
+    TLosowe losowe = zadanie.Ziarno ? TLosowe(*zadanie.Ziarno) : TLosowe();
+    // The parts share their time by their sizes: a part of more bets takes longer to search.
+    const double czasCzesci = czas * UdzialDolaczenia;
+    const double czasBez = czasCzesci * static_cast<double>(d.Bez) / static_cast<double>(d.Bez + d.Z);
+    const TWynikPokrycia bez =
+        Czesc(zadanie, d.CzescBez(p), d.Bez, czasBez, losowe.Slowo64(), glebokosc, start, przerwij, postep);
+    const double czasZ = przerwij.load() ? 0 : std::max(0.0, czasCzesci - uplynelo());
+    const TWynikPokrycia z =
+        Czesc(zadanie, d.CzescZ(p), d.Z, czasZ, losowe.Slowo64(), glebokosc, start, przerwij, postep);
+    TZadaniePokrycia calosc = zadanie;
+    calosc.Ziarno = losowe.Slowo64();
+    const double odCalosci = uplynelo();
+    calosc.Sekundy = std::max(0.0, czas - odCalosci);
+    const std::string zrodlo = "dołączenie " + std::to_string(p.n - d.s) + "+" + std::to_string(d.s);
+    bool zDolaczenia = false;
+    if (bez.Blad == TBladPokrycia::Brak && z.Blad == TBladPokrycia::Brak) {
+        std::vector<TZaklad> dolaczone = Dolacz(bez.Zaklady, z.Zaklady, p.n, p.k, d.s);
+        // A given system smaller than the join stays the start: the result is never larger than it.
+        if (calosc.Poczatkowe.empty() || dolaczone.size() < calosc.Poczatkowe.size()) {
+            calosc.Poczatkowe = std::move(dolaczone);
+            zDolaczenia = true;
+        }
+    }
+    TPokazPostepPokrycia postepCalosci;
+    if (postep)
+        postepCalosci = [&](const TPostepPokrycia& x) {
+            postep({czas > 0 ? std::min(100.0, (odCalosci + x.Procent / 100.0 * calosc.Sekundy) * 100.0 / czas) : 100.0,
+                    x.Zakladow});
+        };
+    // Stopped while the parts were searched: the joined design is checked and handed back as it is.
+    if (przerwij.load())
+        calosc.Sekundy = 0;
+    TWynikPokrycia wynik = Wprost(calosc, przerwij, postepCalosci);
+    wynik.Przerwano = wynik.Przerwano || bez.Przerwano || z.Przerwano || przerwij.load();
+    // The searches of the whole name a design that came from the joined one "redukcja".
+    if (zDolaczenia && wynik.Zrodlo.starts_with(ZrodloRedukcji))
+        wynik.Zrodlo = zrodlo + wynik.Zrodlo.substr(ZrodloRedukcji.size());
+    return wynik;
+}
+
+TWynikPokrycia Optymalizuj(const TZadaniePokrycia& zadanie, int glebokosc, const std::atomic<bool>& przerwij,
+                           const TPokazPostepPokrycia& postep)
+{
+    const TParametryPokrycia& p = zadanie.Parametry;
+    if (zadanie.Konstrukcje && zadanie.Rekordy && zadanie.Stale.empty() && p.t >= MinTDolaczenia &&
+        glebokosc < MaxDolaczen && SprawdzZadanie(p) == TBladPokrycia::Brak && zadanie.Poczatkowe.size() < MaxBlokow)
+        if (const auto d = NajlepszeDolaczenie(p, *zadanie.Rekordy, ProgDolaczenia))
+            return ZDolaczeniem(zadanie, *d, glebokosc, przerwij, postep);
+    return Wprost(zadanie, przerwij, postep);
+}
+
+TWynikPokrycia Czesc(const TZadaniePokrycia& zadanie, const TParametryPokrycia& p, int64_t znany, double sekundy,
+                     uint64_t ziarno, int glebokosc, TZegar::time_point start, const std::atomic<bool>& przerwij,
+                     const TPokazPostepPokrycia& postep)
+{
+    TZadaniePokrycia czesc;
+    czesc.Parametry = p;
+    czesc.Sekundy = sekundy;
+    czesc.Watki = zadanie.Watki;
+    czesc.Ziarno = ziarno;
+    czesc.Cel = static_cast<int64_t>(std::ceil(static_cast<double>(znany) * (1.0 + ZapasCzesci)));
+    czesc.Znany = znany;
+    czesc.Konstrukcje = zadanie.Konstrukcje;
+    czesc.Rekordy = zadanie.Rekordy;
+    TPokazPostepPokrycia postepCzesci;
+    const double czas = std::max(zadanie.Sekundy, 0.0);
+    if (postep)
+        postepCzesci = [&](const TPostepPokrycia&) {
+            postep({czas > 0 ? std::min(100.0, Sekundy(TZegar::now() - start) * 100.0 / czas) : 100.0, 0});
+        };
+    return Optymalizuj(czesc, glebokosc + 1, przerwij, postepCzesci);
+}
+
+} // namespace
+
+TWynikPokrycia OptymalizujPokrycie(const TZadaniePokrycia& zadanie, const std::atomic<bool>& przerwij,
+                                   const TPokazPostepPokrycia& postep)
+{
+    return Optymalizuj(zadanie, 0, przerwij, postep);
 }
 
 } // namespace tarvomund

@@ -11,6 +11,8 @@
 
 namespace tarvomund {
 
+class TRekordyPokryc;
+
 // What the optimiser is asked: the guarantee, the time it may take, and where it starts.
 struct TZadaniePokrycia {
     TParametryPokrycia Parametry;
@@ -31,6 +33,9 @@ struct TZadaniePokrycia {
     int64_t Znany = 0;
     // Try designs invariant under groups acting on the numbers and the known constructions too.
     bool Konstrukcje = true;
+    // The table of the best coverings known, where the caller has it: for large t a covering is
+    // then also joined from two smaller ones the table shows to be small enough together.
+    const TRekordyPokryc* Rekordy = nullptr;
 };
 
 struct TPostepPokrycia {

@@ -206,6 +206,7 @@ void TfrmOptymalizuj::Start()
         const TOpisRekordu rekord = OpisRekordu(zadanie.Parametry.n, zadanie.Parametry.k, zadanie.Parametry.t);
         zadanie.Cel = rekord.Dolne;
         zadanie.Znany = rekord.Najlepszy.value_or(0);
+        zadanie.Rekordy = &RekordyPokryc();
     }
     wynik_.reset();
     przerwij_ = false;
