@@ -850,7 +850,8 @@ TWynikPokrycia ZDolaczeniem(const TZadaniePokrycia& zadanie, const TDolaczenie& 
     if (bez.Blad == TBladPokrycia::Brak && z.Blad == TBladPokrycia::Brak) {
         std::vector<TZaklad> dolaczone = Dolacz(bez.Zaklady, z.Zaklady, p.n, p.k, d.s);
         // A given system smaller than the join stays the start: the result is never larger than it.
-        if (calosc.Poczatkowe.empty() || dolaczone.size() < calosc.Poczatkowe.size()) {
+        if (dolaczone.size() < MaxBlokow &&
+            (calosc.Poczatkowe.empty() || dolaczone.size() < calosc.Poczatkowe.size())) {
             calosc.Poczatkowe = std::move(dolaczone);
             zDolaczenia = true;
         }
