@@ -904,6 +904,31 @@ TEST(Optymalizator, DolaczaCzesciZTabeli)
     EXPECT_EQ(postepy.back().Zakladow, static_cast<int64_t>(wynik.Zaklady.size()));
 }
 
+TEST(Optymalizator, MalyRekordWymagaCzesciBliskichCalosci)
+{
+    // Parts 7.5% above the whole (two numbers set aside): joined where the whole's best design known
+    // is large, left to the searches over the whole where it is small. Stopped at once, so only the
+    // choice shows.
+    struct TP {
+        const char* tabela;
+        bool dolacza;
+    };
+    const std::atomic<bool> zatrzymany{true};
+    for (const TP& c : {TP{"10,6,4,40,20\n8,6,4,28,7\n8,4,3,15,14\n", false},
+                        TP{"10,6,4,800,20\n8,6,4,560,7\n8,4,3,300,14\n", true}}) {
+        const TRekordyPokryc tabela = TRekordyPokryc::ZTekstu(std::string("v,k,t,best_known,lower_bound\n") + c.tabela);
+        TZadaniePokrycia zadanie;
+        zadanie.Parametry = {10, 6, 4, 4};
+        zadanie.Sekundy = 30;
+        zadanie.Ziarno = 3;
+        zadanie.Rekordy = &tabela;
+        const TWynikPokrycia wynik = OptymalizujPokrycie(zadanie, zatrzymany);
+        ASSERT_EQ(wynik.Blad, TBladPokrycia::Brak);
+        EXPECT_EQ(wynik.Zrodlo == "dołączenie 8+2", c.dolacza) << wynik.Zrodlo;
+        EXPECT_TRUE(DziuryNaPiechote(10, 6, 4, 4, Bety(wynik.Zaklady, 6)).empty());
+    }
+}
+
 // ---- Reading and writing the systems -----------------------------------------------------------
 
 TEST(SystemPokrycia, ZapisIOdczytZLicznikamiIGwarancja)

@@ -68,6 +68,11 @@ constexpr int MinTDolaczenia = 4;
 constexpr double ProgDolaczenia = 1.1;
 constexpr int MaxDolaczen = 2;
 constexpr double UdzialDolaczenia = 0.5;
+// Below this many bets known for the whole the searches over it come within a few per cent of that
+// size on their own, so a join must be about as good: its parts' sizes known together at most this
+// much above the whole's.
+constexpr int64_t MaxMalegoRekordu = 600;
+constexpr double ProgDolaczeniaMalych = 1.05;
 // A part stops once it is this close to its best size known: closer takes long and gains the whole little.
 constexpr double ZapasCzesci = 0.02;
 // What the searches from a given design are called.
@@ -873,13 +878,20 @@ TWynikPokrycia ZDolaczeniem(const TZadaniePokrycia& zadanie, const TDolaczenie& 
     return wynik;
 }
 
+// How far above the whole's best size known the parts' may be together for a join.
+double ProgDla(const TParametryPokrycia& p, const TRekordyPokryc& rekordy)
+{
+    const std::optional<int64_t> znany = ZnanyRozmiar(p.n, p.k, p.t, rekordy);
+    return znany && *znany < MaxMalegoRekordu ? ProgDolaczeniaMalych : ProgDolaczenia;
+}
+
 TWynikPokrycia Optymalizuj(const TZadaniePokrycia& zadanie, int glebokosc, const std::atomic<bool>& przerwij,
                            const TPokazPostepPokrycia& postep)
 {
     const TParametryPokrycia& p = zadanie.Parametry;
     if (zadanie.Konstrukcje && zadanie.Rekordy && zadanie.Stale.empty() && p.t >= MinTDolaczenia &&
         glebokosc < MaxDolaczen && SprawdzZadanie(p) == TBladPokrycia::Brak && zadanie.Poczatkowe.size() < MaxBlokow)
-        if (const auto d = NajlepszeDolaczenie(p, *zadanie.Rekordy, ProgDolaczenia))
+        if (const auto d = NajlepszeDolaczenie(p, *zadanie.Rekordy, ProgDla(p, *zadanie.Rekordy)))
             return ZDolaczeniem(zadanie, *d, glebokosc, przerwij, postep);
     return Wprost(zadanie, przerwij, postep);
 }
