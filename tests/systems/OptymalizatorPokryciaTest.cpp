@@ -273,6 +273,35 @@ TEST(GrupyPokryc, RzedyKandydatowIOrbityDzielaPodzbiory)
     EXPECT_FALSE(TGrupa::Generuj(13, KandydaciGrup(13).front().Generatory, 1, "Z"));
 }
 
+// Whether a group commutes, as told from its generators, against every pair of its elements: the
+// shifts alone commute, with a multiplier they do not.
+TEST(GrupyPokryc, PrzemiennoscZgadzaSieZElementami)
+{
+    int przemiennych = 0;
+    int innych = 0;
+    bool gf9 = false;
+    for (int n : {9, 13}) {
+        for (const TKandydatGrupy& kandydat : KandydaciGrup(n)) {
+            const std::optional<TGrupa> grupa = TGrupa::Generuj(n, kandydat.Generatory, 200, kandydat.Opis);
+            if (!grupa)
+                continue;
+            bool wszystkie = true;
+            for (const TPermutacja& a : grupa->Elementy())
+                for (const TPermutacja& b : grupa->Elementy())
+                    for (int q = 0; q < n && wszystkie; ++q)
+                        wszystkie = a[b[static_cast<std::size_t>(q)]] == b[a[static_cast<std::size_t>(q)]];
+            EXPECT_EQ(grupa->Przemienna(), wszystkie) << kandydat.Opis;
+            EXPECT_EQ(grupa->Przemienna(), kandydat.Opis.find(':') == std::string::npos) << kandydat.Opis;
+            ++(wszystkie ? przemiennych : innych);
+            gf9 |= kandydat.Opis == "GF(9)" && grupa->Przemienna();
+        }
+    }
+    // Both kinds were met, the translations of GF(9) (two generators) among the commuting ones.
+    EXPECT_GT(przemiennych, 0);
+    EXPECT_GT(innych, 0);
+    EXPECT_TRUE(gf9);
+}
+
 // x -> ax + b over a field with every multiplier is sharply 2-transitive on the field's q numbers:
 // q(q - 1) elements and one orbit of pairs, which fails if the multiplication is not a field's; the
 // translations alone have q elements, and the numbers beyond q stay fixed.

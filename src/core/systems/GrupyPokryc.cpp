@@ -192,6 +192,12 @@ std::optional<TGrupa> TGrupa::Generuj(int n, const std::vector<TPermutacja>& gen
     const TPermutacja id = Tozsamosc(n);
     grupa.elementy_.push_back(id);
     znane.insert(klucz(id));
+    // The group commutes exactly when its generators do.
+    for (std::size_t a = 0; a < generatory.size() && grupa.przemienna_; ++a)
+        for (std::size_t b = a + 1; b < generatory.size() && grupa.przemienna_; ++b)
+            for (int q = 0; q < n && grupa.przemienna_; ++q)
+                grupa.przemienna_ = generatory[a][generatory[b][static_cast<std::size_t>(q)]] ==
+                                    generatory[b][generatory[a][static_cast<std::size_t>(q)]];
     for (std::size_t i = 0; i < grupa.elementy_.size(); ++i) {
         for (const TPermutacja& g : generatory) {
             TPermutacja iloczyn{};

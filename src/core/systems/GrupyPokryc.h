@@ -26,11 +26,14 @@ public:
     std::size_t Rzad() const { return elementy_.size(); }
     const std::vector<TPermutacja>& Elementy() const { return elementy_; }
     const std::string& Opis() const { return opis_; }
+    // Whether its elements commute: shifts alone, without multipliers.
+    bool Przemienna() const { return przemienna_; }
 
 private:
     int n_ = 0;
     std::vector<TPermutacja> elementy_;
     std::string opis_;
+    bool przemienna_ = true;
 };
 
 // Generators of the groups worth trying for n numbers, by their kind: cyclic shifts of all or of

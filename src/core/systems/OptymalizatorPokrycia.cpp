@@ -38,6 +38,14 @@ constexpr double PierwszyZbioru = 0.2;
 constexpr int PrzedluzenZbioru = 4;
 // Groups whose designs would need more orbits than this are not tried as set covers.
 constexpr int64_t MaxOrbitProjektu = 40;
+// The weighted search over a group's orbits is tried only where its designs would take at most this
+// many orbits: over a smaller group it does no better than over plain bets, and its first look costs
+// time the other groups need. It looks at groups of shifts alone first: over those it comes to a
+// design within its first look, while multipliers make its moves slower by their order and its
+// designs coarser. That first look takes at least this share of the run, since a shorter one stops
+// far above the design the group leads to.
+constexpr int64_t MaxOrbitWagowych = 12;
+constexpr double UdzialPierwszegoWagowych = 0.04;
 constexpr uint64_t PamiecLicznikow = uint64_t{256} << 20;
 constexpr std::size_t MaxRzaduGrupy = 4000;
 constexpr auto CzasPaczki = std::chrono::milliseconds(5);
@@ -202,6 +210,8 @@ public:
     bool MaProjekt() const { return maProjekt_; }
 
     bool Grupowe() const { return grupa_.has_value(); }
+    // A weighted search over the orbits of a group.
+    bool WagoweGrupowe() const { return Grupowe() && wagowe_; }
     // The memory a set cover over orbits takes while it runs; 0 for the other searches.
     uint64_t PamiecZbioru() const { return zbiory_ ? TPokrycieOrbitami::Pamiec(p_, grupa_->Rzad()) : 0; }
     // Ends a search for good, giving back its memory.
@@ -484,10 +494,10 @@ std::vector<TZaklad> Zaklady(std::vector<TBlok> bloki, int k)
 // searches that reached the fewest bets get the longer ones.
 class TRozdzielacz {
 public:
-    TRozdzielacz(std::vector<std::unique_ptr<TPoszukiwanie>> poszukiwania, double pierwszy, double kolejny,
-                 TWspolne& wspolne)
-        : poszukiwania_(std::move(poszukiwania)), wspolne_(wspolne), pierwszy_(pierwszy), kolejny_(kolejny),
-          zajete_(poszukiwania_.size(), false)
+    TRozdzielacz(std::vector<std::unique_ptr<TPoszukiwanie>> poszukiwania, double pierwszy, double pierwszyWagowych,
+                 double kolejny, TWspolne& wspolne)
+        : poszukiwania_(std::move(poszukiwania)), wspolne_(wspolne), pierwszy_(pierwszy),
+          pierwszyWagowych_(pierwszyWagowych), kolejny_(kolejny), zajete_(poszukiwania_.size(), false)
     {
     }
 
@@ -553,6 +563,8 @@ public:
         // a group's design.
         if (poszukiwania_[wybrane]->Przydzialow() == 0 && poszukiwania_[wybrane]->PamiecZbioru() > 0)
             sekundy = std::max(sekundy, PierwszyZbioru);
+        else if (poszukiwania_[wybrane]->Przydzialow() == 0 && poszukiwania_[wybrane]->WagoweGrupowe())
+            sekundy = std::max(sekundy, pierwszyWagowych_);
         else if (Przesiadka(*poszukiwania_[wybrane], grupowy) || przejecie)
             sekundy = PierwszyZbioru;
         return poszukiwania_[wybrane].get();
@@ -593,6 +605,7 @@ private:
     // The best size already handed to a search that continues from the best.
     int64_t przejete_ = std::numeric_limits<int64_t>::max();
     double pierwszy_;
+    double pierwszyWagowych_;
     double kolejny_;
     std::vector<bool> zajete_;
 };
@@ -730,14 +743,24 @@ TWynikPokrycia Wprost(const TZadaniePokrycia& zadanie, const std::atomic<bool>& 
             for (std::size_t i = 0; i < grupy.size(); ++i)
                 pamiecZbioru[i] = TPokrycieOrbitami::Pamiec(p, grupy[i].Rzad());
         }
+        auto ruchyGrupy = [&](std::size_t i) {
+            return pamiecZbioru[i] <= PamiecZbioru ? TRuchyGrupy::ZbioryOrbit
+                   : wagowe                        ? TRuchyGrupy::Wagowe
+                                                   : TRuchyGrupy::Wyzarzanie;
+        };
         std::vector<std::size_t> kolejnosc(grupy.size());
         std::iota(kolejnosc.begin(), kolejnosc.end(), std::size_t{0});
+        std::erase_if(kolejnosc, [&](std::size_t i) {
+            return ruchyGrupy(i) == TRuchyGrupy::Wagowe &&
+                   wspolne.Cel > MaxOrbitWagowych * static_cast<int64_t>(grupy[i].Rzad());
+        });
         std::stable_sort(kolejnosc.begin(), kolejnosc.end(),
                          [&](std::size_t a, std::size_t b) { return pamiecZbioru[a] < pamiecZbioru[b]; });
+        std::stable_partition(kolejnosc.begin(), kolejnosc.end(), [&](std::size_t i) {
+            return ruchyGrupy(i) != TRuchyGrupy::Wagowe || grupy[i].Przemienna();
+        });
         for (std::size_t i : kolejnosc) {
-            const TRuchyGrupy ruchy = pamiecZbioru[i] <= PamiecZbioru ? TRuchyGrupy::ZbioryOrbit
-                                      : wagowe                        ? TRuchyGrupy::Wagowe
-                                                                      : TRuchyGrupy::Wyzarzanie;
+            const TRuchyGrupy ruchy = ruchyGrupy(i);
             poszukiwania.push_back(
                 std::make_unique<TPoszukiwanie>(p, rangi, std::move(grupy[i]), losowe.Slowo64(), ruchy));
         }
@@ -753,7 +776,8 @@ TWynikPokrycia Wprost(const TZadaniePokrycia& zadanie, const std::atomic<bool>& 
     const double czas = std::max(zadanie.Sekundy, 0.0);
     const double pierwszy =
         std::clamp(czas * UdzialPoznawania * watkow / static_cast<double>(poszukiwania.size()), 0.03, 0.5);
-    TRozdzielacz rozdzielacz(std::move(poszukiwania), pierwszy, std::clamp(czas / 10.0, 0.2, 2.0), wspolne);
+    TRozdzielacz rozdzielacz(std::move(poszukiwania), pierwszy, std::max(pierwszy, czas * UdzialPierwszegoWagowych),
+                             std::clamp(czas / 10.0, 0.2, 2.0), wspolne);
     auto pracownik = [&] {
         double sekundy = 0;
         while (!wspolne.Koniec.load() && TZegar::now() < koniec) {
@@ -838,14 +862,17 @@ TWynikPokrycia ZDolaczeniem(const TZadaniePokrycia& zadanie, const TDolaczenie& 
     const double czas = std::max(zadanie.Sekundy, 0.0);
     auto uplynelo = [&] { return Sekundy(TZegar::now() - start); };
     TLosowe losowe = zadanie.Ziarno ? TLosowe(*zadanie.Ziarno) : TLosowe();
-    // The parts share their time by their sizes: a part of more bets takes longer to search.
+    // The parts share their time by their sizes: a part of more bets takes longer to search. The
+    // part of t - 1 goes first: it mostly comes close to its best size known early and stops, and
+    // the time it leaves goes to the harder part of t.
     const double czasCzesci = czas * UdzialDolaczenia;
-    const double czasBez = czasCzesci * static_cast<double>(d.Bez) / static_cast<double>(d.Bez + d.Z);
-    const TWynikPokrycia bez =
-        Czesc(zadanie, d.CzescBez(p), d.Bez, czasBez, losowe.Slowo64(), glebokosc, start, przerwij, postep);
-    const double czasZ = przerwij.load() ? 0 : std::max(0.0, czasCzesci - uplynelo());
+    const double czasZ = czasCzesci * static_cast<double>(d.Z) / static_cast<double>(d.Bez + d.Z);
+    const uint64_t ziarnoBez = losowe.Slowo64();
     const TWynikPokrycia z =
         Czesc(zadanie, d.CzescZ(p), d.Z, czasZ, losowe.Slowo64(), glebokosc, start, przerwij, postep);
+    const double czasBez = przerwij.load() ? 0 : std::max(0.0, czasCzesci - uplynelo());
+    const TWynikPokrycia bez =
+        Czesc(zadanie, d.CzescBez(p), d.Bez, czasBez, ziarnoBez, glebokosc, start, przerwij, postep);
     TZadaniePokrycia calosc = zadanie;
     calosc.Ziarno = losowe.Slowo64();
     const double odCalosci = uplynelo();
