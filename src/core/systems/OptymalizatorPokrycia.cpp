@@ -63,10 +63,13 @@ constexpr double UdzialPoznawania = 0.25;
 // much after every slice in which it could not complete its design.
 constexpr int64_t ProcentStartuLosowych = 5;
 constexpr int64_t ProcentWzrostu = 2;
-// Its first slices (all long ones) come before the other searches', and the first two of them
-// leave its size as it is.
+// Its first slices (all long ones) come before the other searches' later ones, and the first two
+// of them leave its size as it is. Where the best size known is at most this many bets they come
+// before the first looks at the groups as well: a design that small it completes within a slice or
+// two, and the first looks at some seventy groups would hold it back for most of the run.
 constexpr int PrzydzialowZaliczki = 4;
 constexpr int PrzydzialowBezWzrostu = 2;
+constexpr int64_t MaxWczesnychLosowych = 100;
 
 // Joining two smaller coverings is tried for t >= 4 only: below that the searches over the whole
 // problem reach the best designs known as fast as they reach those of the parts. It is tried where
@@ -201,8 +204,14 @@ public:
     }
 
     // A weighted search that starts from this many random bets instead of the greedy design, and
-    // grows them while it cannot complete them; it keeps to its own designs.
-    void ZacznijOdLosowych(int64_t ile) { odLosowych_ = ile; }
+    // grows them while it cannot complete them; it keeps to its own designs. `przedGrupami`: its
+    // first slices come before the first looks at the groups.
+    void ZacznijOdLosowych(int64_t ile, bool przedGrupami)
+    {
+        odLosowych_ = ile;
+        przedGrupami_ = przedGrupami;
+    }
+    bool PrzedGrupami() const { return przedGrupami_ && Zaliczka().has_value(); }
     // An annealing that starts from the designs the groups found, the smallest first, a slice each;
     // the one that comes out best of all goes on in the searches that continue from the best.
     void ZacznijOdGrup() { zGrup_ = true; }
@@ -454,6 +463,7 @@ private:
     int szczebel_ = 0;
     int krokow_ = 16;
     int64_t odLosowych_ = 0;
+    bool przedGrupami_ = false;
     bool zGrup_ = false;
     bool maProjekt_ = false;
     bool rozpoczete_ = false;
@@ -543,7 +553,8 @@ public:
             // A set cover not yet started waits till there is memory for it.
             if (poszukiwania_[i]->Przydzialow() == 0 && pamiecZbiorow_ + poszukiwania_[i]->PamiecZbioru() > MaxPamieciZbiorow)
                 continue;
-            if (poszukiwania_[i]->Przydzialow() == 0 && !poszukiwania_[i]->Zaliczka() && !poszukiwania_[i]->ZGrup()) {
+            if ((poszukiwania_[i]->Przydzialow() == 0 && !poszukiwania_[i]->Zaliczka() && !poszukiwania_[i]->ZGrup()) ||
+                poszukiwania_[i]->PrzedGrupami()) {
                 wybrane = i;
                 break;
             }
@@ -709,7 +720,7 @@ TWynikPokrycia Wprost(const TZadaniePokrycia& zadanie, const std::atomic<bool>& 
         if (wolnych > 0 && poczatek < najmniej) {
             poszukiwania.push_back(std::make_unique<TPoszukiwanie>(p, rangi, stale, std::vector<TBlok>{},
                                                                    losowe.Slowo64(), "wagi", true));
-            poszukiwania.back()->ZacznijOdLosowych(wolnych);
+            poszukiwania.back()->ZacznijOdLosowych(wolnych, zadanie.Znany > 0 && zadanie.Znany <= MaxWczesnychLosowych);
         }
     }
     // Designs invariant under a group, where a group can act (nothing is fixed); their orbit tables
