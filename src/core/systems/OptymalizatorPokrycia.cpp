@@ -874,7 +874,7 @@ TWynikPokrycia ZDolaczeniem(const TZadaniePokrycia& zadanie, const TDolaczenie& 
     auto uplynelo = [&] { return Sekundy(TZegar::now() - start); };
     TLosowe losowe = zadanie.Ziarno ? TLosowe(*zadanie.Ziarno) : TLosowe();
     // The parts share their time by their sizes: a part of more bets takes longer to search. The
-    // part of t - 1 goes first: it mostly comes close to its best size known early and stops, and
+    // part of t - 1 goes first: it often comes close to its best size known early and stops, and
     // the time it leaves goes to the harder part of t.
     const double czasCzesci = czas * UdzialDolaczenia;
     const double czasZ = czasCzesci * static_cast<double>(d.Z) / static_cast<double>(d.Bez + d.Z);
