@@ -33,7 +33,12 @@ constexpr uint64_t PamiecGrup = uint64_t{96} << 20;
 constexpr uint64_t PamiecZbioru = uint64_t{32} << 20;
 constexpr uint64_t MaxPamieciZbiorow = uint64_t{128} << 20;
 constexpr double ZapasZbioru = 0.1;
-constexpr double PierwszyZbioru = 0.2;
+// A set cover's first look (and the annealing of a group's design) takes this share of the run, within
+// these bounds. Of a 10-s run that is 0.2 s; a short run (a part of a join) looks at its groups faster,
+// or it would see only the first twenty of them before its time is up.
+constexpr double UdzialPierwszegoZbioru = 0.02;
+constexpr double MinPierwszegoZbioru = 0.05;
+constexpr double MaxPierwszegoZbioru = 0.2;
 // How many more slices of that length a set cover may take at its first look while it keeps descending.
 constexpr int PrzedluzenZbioru = 4;
 // Groups whose designs would need more orbits than this are not tried as set covers.
@@ -504,10 +509,18 @@ std::vector<TZaklad> Zaklady(std::vector<TBlok> bloki, int k)
 // searches that reached the fewest bets get the longer ones.
 class TRozdzielacz {
 public:
-    TRozdzielacz(std::vector<std::unique_ptr<TPoszukiwanie>> poszukiwania, double pierwszy, double pierwszyWagowych,
-                 double kolejny, TWspolne& wspolne)
-        : poszukiwania_(std::move(poszukiwania)), wspolne_(wspolne), pierwszy_(pierwszy),
-          pierwszyWagowych_(pierwszyWagowych), kolejny_(kolejny), zajete_(poszukiwania_.size(), false)
+    // How long the slices are, in seconds.
+    struct TDlugosci {
+        double Pierwszy;         // a first look
+        double PierwszyWagowych; // a first look of the weighted search over a group
+        double PierwszyZbioru;   // a first look of a set cover, the annealing of a group's design
+        double Kolejny;          // every later slice
+    };
+
+    TRozdzielacz(std::vector<std::unique_ptr<TPoszukiwanie>> poszukiwania, const TDlugosci& dlugosci,
+                 TWspolne& wspolne)
+        : poszukiwania_(std::move(poszukiwania)), wspolne_(wspolne), dlugosci_(dlugosci),
+          zajete_(poszukiwania_.size(), false)
     {
     }
 
@@ -568,16 +581,16 @@ public:
             pamiecZbiorow_ += poszukiwania_[wybrane]->PamiecZbioru();
         sekundy = poszukiwania_[wybrane]->Przydzialow() == 0 && !poszukiwania_[wybrane]->Zaliczka() &&
                           !poszukiwania_[wybrane]->ZGrup()
-                      ? pierwszy_
-                      : kolejny_;
+                      ? dlugosci_.Pierwszy
+                      : dlugosci_.Kolejny;
         // A set cover shows what its group can do only after a while, and so does the annealing of
         // a group's design.
         if (poszukiwania_[wybrane]->Przydzialow() == 0 && poszukiwania_[wybrane]->PamiecZbioru() > 0)
-            sekundy = std::max(sekundy, PierwszyZbioru);
+            sekundy = std::max(sekundy, dlugosci_.PierwszyZbioru);
         else if (poszukiwania_[wybrane]->Przydzialow() == 0 && poszukiwania_[wybrane]->WagoweGrupowe())
-            sekundy = std::max(sekundy, pierwszyWagowych_);
+            sekundy = std::max(sekundy, dlugosci_.PierwszyWagowych);
         else if (Przesiadka(*poszukiwania_[wybrane], grupowy) || przejecie)
-            sekundy = PierwszyZbioru;
+            sekundy = dlugosci_.PierwszyZbioru;
         return poszukiwania_[wybrane].get();
     }
 
@@ -615,9 +628,7 @@ private:
     uint64_t pamiecZbiorow_ = 0;
     // The best size already handed to a search that continues from the best.
     int64_t przejete_ = std::numeric_limits<int64_t>::max();
-    double pierwszy_;
-    double pierwszyWagowych_;
-    double kolejny_;
+    TDlugosci dlugosci_;
     std::vector<bool> zajete_;
 };
 
@@ -787,8 +798,11 @@ TWynikPokrycia Wprost(const TZadaniePokrycia& zadanie, const std::atomic<bool>& 
     const double czas = std::max(zadanie.Sekundy, 0.0);
     const double pierwszy =
         std::clamp(czas * UdzialPoznawania * watkow / static_cast<double>(poszukiwania.size()), 0.03, 0.5);
-    TRozdzielacz rozdzielacz(std::move(poszukiwania), pierwszy, std::max(pierwszy, czas * UdzialPierwszegoWagowych),
-                             std::clamp(czas / 10.0, 0.2, 2.0), wspolne);
+    const TRozdzielacz::TDlugosci dlugosci{
+        pierwszy, std::max(pierwszy, czas * UdzialPierwszegoWagowych),
+        std::clamp(czas * UdzialPierwszegoZbioru, MinPierwszegoZbioru, MaxPierwszegoZbioru),
+        std::clamp(czas / 10.0, 0.2, 2.0)};
+    TRozdzielacz rozdzielacz(std::move(poszukiwania), dlugosci, wspolne);
     auto pracownik = [&] {
         double sekundy = 0;
         while (!wspolne.Koniec.load() && TZegar::now() < koniec) {
@@ -807,7 +821,7 @@ TWynikPokrycia Wprost(const TZadaniePokrycia& zadanie, const std::atomic<bool>& 
             // A set cover still descending at the end of its first look, and close to the best,
             // goes on: a good group often needs a second or so to reach its design.
             const auto przedluzenie =
-                std::chrono::duration_cast<TZegar::duration>(std::chrono::duration<double>(PierwszyZbioru));
+                std::chrono::duration_cast<TZegar::duration>(std::chrono::duration<double>(dlugosci.PierwszyZbioru));
             for (int i = 0; pierwszeZbioru && i < PrzedluzenZbioru && !wspolne.Koniec.load(); ++i) {
                 const auto teraz = TZegar::now();
                 if (teraz >= koniec || !poszukiwanie->PoprawaOd(teraz - przedluzenie / 2) ||
