@@ -68,6 +68,8 @@ bool TPrzeszukiwanieWagowe::Obsluguje(const TParametryPokrycia& p)
 TPrzeszukiwanieWagowe::TPrzeszukiwanieWagowe(const TParametryPokrycia& p, const TOrbity* orbity, uint64_t ziarno)
     : p_(p), orbity_(orbity), losowe_(ziarno), czesci_(p.k, p.t)
 {
+    if (orbity)
+        jednostkiX_.resize(TCzesciBloku::MaxCzesci * static_cast<std::size_t>(p.k));
     const uint32_t podzbiorow = orbity ? orbity->Ile() : C(p.n, p.t);
     licznik_.assign(podzbiorow, 0);
     waga_.assign(podzbiorow, 1);
@@ -212,30 +214,44 @@ int TPrzeszukiwanieWagowe::Czesci(uint64_t blok)
     return czesci_.Wypelnij(punkty.data());
 }
 
-int64_t TPrzeszukiwanieWagowe::Probuj(int x, int y, int czesci)
+void TPrzeszukiwanieWagowe::JednostkiBloku(uint64_t blok, int czesci)
+{
+    int j = 0;
+    for (uint64_t b = blok; b; b &= b - 1, ++j) {
+        const int v = std::countr_zero(b);
+        for (int c = 0; c < czesci; ++c)
+            if (!(czesci_[c].maska >> v & 1))
+                jednostkiX_[static_cast<std::size_t>(c * p_.k + j)] = Jednostka(czesci_.Ranga(czesci_[c], v));
+    }
+}
+
+void TPrzeszukiwanieWagowe::JednostkiY(int y, int czesci)
+{
+    for (int c = 0; c < czesci; ++c)
+        jednostkiY_[static_cast<std::size_t>(c)] = Jednostka(czesci_.Ranga(czesci_[c], y));
+}
+
+int64_t TPrzeszukiwanieWagowe::Probuj(int x, int j, int czesci)
 {
     // The t-subsets through x are the (t - 1)-subsets R of the bet without x, plus x; those gained
     // are the same R plus y. A unit that goes to zero and back (or up and back) counts both ways.
     int64_t zmiana = 0;
     const uint64_t bitX = uint64_t{1} << x;
-    auto ranga = [&](const TCzesciBloku::TCzesc& cz, int v) { return Jednostka(czesci_.Ranga(cz, v)); };
     for (int c = 0; c < czesci; ++c) {
-        const TCzesciBloku::TCzesc& cz = czesci_[c];
-        if (cz.maska & bitX)
+        if (czesci_[c].maska & bitX)
             continue;
-        const uint32_t ux = ranga(cz, x);
+        const uint32_t ux = jednostkiX_[static_cast<std::size_t>(c * p_.k + j)];
         if (--licznik_[ux] == 0)
             zmiana -= waga_[ux];
-        const uint32_t uy = ranga(cz, y);
+        const uint32_t uy = jednostkiY_[static_cast<std::size_t>(c)];
         if (licznik_[uy]++ == 0)
             zmiana += waga_[uy];
     }
     for (int c = 0; c < czesci; ++c) {
-        const TCzesciBloku::TCzesc& cz = czesci_[c];
-        if (cz.maska & bitX)
+        if (czesci_[c].maska & bitX)
             continue;
-        --licznik_[ranga(cz, y)];
-        ++licznik_[ranga(cz, x)];
+        --licznik_[jednostkiY_[static_cast<std::size_t>(c)]];
+        ++licznik_[jednostkiX_[static_cast<std::size_t>(c * p_.k + j)]];
     }
     return zmiana;
 }
@@ -262,11 +278,15 @@ void TPrzeszukiwanieWagowe::KrokNaOrbitach(uint64_t cel)
             const int y = std::countr_zero(obraz & ~blok);
             if (tabu_[i * MaxPunktow + static_cast<std::size_t>(y)] > krok_)
                 continue;
-            if (czesci < 0)
+            if (czesci < 0) {
                 czesci = Czesci(blok);
+                JednostkiBloku(blok, czesci);
+            }
+            JednostkiY(y, czesci);
             for (uint64_t b = blok & ~obraz; b; b &= b - 1) {
                 const int x = std::countr_zero(b);
-                wybor.Rozwaz(Probuj(x, y, czesci), i, x, y, losowe_);
+                const int j = std::popcount(blok & ((uint64_t{1} << x) - 1));
+                wybor.Rozwaz(Probuj(x, j, czesci), i, x, y, losowe_);
             }
         }
     }

@@ -66,9 +66,14 @@ private:
     void KrokLosowy(uint64_t cel);
     // Makes the chosen exchange (or, with none, a random step) and raises the weights.
     void Wykonaj(bool jest, std::size_t blok, int x, int y, uint64_t cel);
-    // The weighted gain of exchanging x for y in the bet whose parts `czesci_` holds, tried on the
-    // counts and undone.
-    int64_t Probuj(int x, int y, int czesci);
+    // The units of R + v for every part R of the bet (held in `czesci_`) and every number v of the
+    // bet outside R, and of R + y for a number y outside the bet: worked out once per bet and per y,
+    // so that weighing each exchange is only counts.
+    void JednostkiBloku(uint64_t blok, int czesci);
+    void JednostkiY(int y, int czesci);
+    // The weighted gain of exchanging x (the j-th number of the bet) for the y of JednostkiY, tried
+    // on the counts and undone.
+    int64_t Probuj(int x, int j, int czesci);
     // Fills `czesci_` with the parts of the bet; returns how many there are.
     int Czesci(uint64_t blok);
     uint32_t C(int a, int b) const { return czesci_.C(a, b); }
@@ -87,6 +92,8 @@ private:
     TZbiorIndeksow niepokryte_;
     std::vector<int64_t> tabu_; // per bet and number: the move until which it may not come back
     TCzesciBloku czesci_;
+    std::vector<uint32_t> jednostkiX_; // part * k + position of v in the bet
+    std::array<uint32_t, TCzesciBloku::MaxCzesci> jednostkiY_{};
     int64_t krok_ = 0;
 };
 
