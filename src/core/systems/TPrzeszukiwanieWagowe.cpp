@@ -68,8 +68,20 @@ bool TPrzeszukiwanieWagowe::Obsluguje(const TParametryPokrycia& p)
 TPrzeszukiwanieWagowe::TPrzeszukiwanieWagowe(const TParametryPokrycia& p, const TOrbity* orbity, uint64_t ziarno)
     : p_(p), orbity_(orbity), losowe_(ziarno), czesci_(p.k, p.t)
 {
-    if (orbity)
+    if (orbity) {
+        // Which parts leave out each position of a bet: the same for every bet, as the parts come
+        // in one order of positions.
+        std::array<uint8_t, MaxKOptymalizacji> pozycje{};
+        for (int j = 0; j < p.k; ++j)
+            pozycje[static_cast<std::size_t>(j)] = static_cast<uint8_t>(j);
+        const int czesci = czesci_.Wypelnij(pozycje.data());
+        czesciBez_.resize(static_cast<std::size_t>(p.k));
+        for (int j = 0; j < p.k; ++j)
+            for (int c = 0; c < czesci; ++c)
+                if (!(czesci_[c].maska >> j & 1))
+                    czesciBez_[static_cast<std::size_t>(j)].push_back(static_cast<uint16_t>(c));
         jednostkiX_.resize(TCzesciBloku::MaxCzesci * static_cast<std::size_t>(p.k));
+    }
     const uint32_t podzbiorow = orbity ? orbity->Ile() : C(p.n, p.t);
     licznik_.assign(podzbiorow, 0);
     waga_.assign(podzbiorow, 1);
@@ -214,14 +226,14 @@ int TPrzeszukiwanieWagowe::Czesci(uint64_t blok)
     return czesci_.Wypelnij(punkty.data());
 }
 
-void TPrzeszukiwanieWagowe::JednostkiBloku(uint64_t blok, int czesci)
+void TPrzeszukiwanieWagowe::JednostkiBloku(uint64_t blok)
 {
     int j = 0;
     for (uint64_t b = blok; b; b &= b - 1, ++j) {
         const int v = std::countr_zero(b);
-        for (int c = 0; c < czesci; ++c)
-            if (!(czesci_[c].maska >> v & 1))
-                jednostkiX_[static_cast<std::size_t>(c * p_.k + j)] = Jednostka(czesci_.Ranga(czesci_[c], v));
+        uint32_t* x = &jednostkiX_[static_cast<std::size_t>(j) * TCzesciBloku::MaxCzesci];
+        for (uint16_t c : czesciBez_[static_cast<std::size_t>(j)])
+            *x++ = Jednostka(czesci_.Ranga(czesci_[c], v));
     }
 }
 
@@ -231,27 +243,24 @@ void TPrzeszukiwanieWagowe::JednostkiY(int y, int czesci)
         jednostkiY_[static_cast<std::size_t>(c)] = Jednostka(czesci_.Ranga(czesci_[c], y));
 }
 
-int64_t TPrzeszukiwanieWagowe::Probuj(int x, int j, int czesci)
+int64_t TPrzeszukiwanieWagowe::Probuj(int j)
 {
     // The t-subsets through x are the (t - 1)-subsets R of the bet without x, plus x; those gained
     // are the same R plus y. A unit that goes to zero and back (or up and back) counts both ways.
     int64_t zmiana = 0;
-    const uint64_t bitX = uint64_t{1} << x;
-    for (int c = 0; c < czesci; ++c) {
-        if (czesci_[c].maska & bitX)
-            continue;
-        const uint32_t ux = jednostkiX_[static_cast<std::size_t>(c * p_.k + j)];
+    const std::vector<uint16_t>& bez = czesciBez_[static_cast<std::size_t>(j)];
+    const uint32_t* jx = &jednostkiX_[static_cast<std::size_t>(j) * TCzesciBloku::MaxCzesci];
+    for (std::size_t i = 0; i < bez.size(); ++i) {
+        const uint32_t ux = jx[i];
         if (--licznik_[ux] == 0)
             zmiana -= waga_[ux];
-        const uint32_t uy = jednostkiY_[static_cast<std::size_t>(c)];
+        const uint32_t uy = jednostkiY_[bez[i]];
         if (licznik_[uy]++ == 0)
             zmiana += waga_[uy];
     }
-    for (int c = 0; c < czesci; ++c) {
-        if (czesci_[c].maska & bitX)
-            continue;
-        --licznik_[jednostkiY_[static_cast<std::size_t>(c)]];
-        ++licznik_[jednostkiX_[static_cast<std::size_t>(c * p_.k + j)]];
+    for (std::size_t i = 0; i < bez.size(); ++i) {
+        --licznik_[jednostkiY_[bez[i]]];
+        ++licznik_[jx[i]];
     }
     return zmiana;
 }
@@ -280,13 +289,13 @@ void TPrzeszukiwanieWagowe::KrokNaOrbitach(uint64_t cel)
                 continue;
             if (czesci < 0) {
                 czesci = Czesci(blok);
-                JednostkiBloku(blok, czesci);
+                JednostkiBloku(blok);
             }
             JednostkiY(y, czesci);
             for (uint64_t b = blok & ~obraz; b; b &= b - 1) {
                 const int x = std::countr_zero(b);
                 const int j = std::popcount(blok & ((uint64_t{1} << x) - 1));
-                wybor.Rozwaz(Probuj(x, j, czesci), i, x, y, losowe_);
+                wybor.Rozwaz(Probuj(j), i, x, y, losowe_);
             }
         }
     }

@@ -69,11 +69,11 @@ private:
     // The units of R + v for every part R of the bet (held in `czesci_`) and every number v of the
     // bet outside R, and of R + y for a number y outside the bet: worked out once per bet and per y,
     // so that weighing each exchange is only counts.
-    void JednostkiBloku(uint64_t blok, int czesci);
+    void JednostkiBloku(uint64_t blok);
     void JednostkiY(int y, int czesci);
-    // The weighted gain of exchanging x (the j-th number of the bet) for the y of JednostkiY, tried
-    // on the counts and undone.
-    int64_t Probuj(int x, int j, int czesci);
+    // The weighted gain of exchanging the j-th number of the bet for the y of JednostkiY, tried on
+    // the counts and undone.
+    int64_t Probuj(int j);
     // Fills `czesci_` with the parts of the bet; returns how many there are.
     int Czesci(uint64_t blok);
     uint32_t C(int a, int b) const { return czesci_.C(a, b); }
@@ -92,7 +92,8 @@ private:
     TZbiorIndeksow niepokryte_;
     std::vector<int64_t> tabu_; // per bet and number: the move until which it may not come back
     TCzesciBloku czesci_;
-    std::vector<uint32_t> jednostkiX_; // part * k + position of v in the bet
+    std::vector<std::vector<uint16_t>> czesciBez_; // per position in a bet: the parts without it
+    std::vector<uint32_t> jednostkiX_;             // per position of v: R + v for those parts
     std::array<uint32_t, TCzesciBloku::MaxCzesci> jednostkiY_{};
     int64_t krok_ = 0;
 };
