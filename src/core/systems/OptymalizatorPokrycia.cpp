@@ -566,8 +566,7 @@ public:
             // A set cover not yet started waits till there is memory for it.
             if (poszukiwania_[i]->Przydzialow() == 0 && pamiecZbiorow_ + poszukiwania_[i]->PamiecZbioru() > MaxPamieciZbiorow)
                 continue;
-            if ((poszukiwania_[i]->Przydzialow() == 0 && !poszukiwania_[i]->Zaliczka() && !poszukiwania_[i]->ZGrup()) ||
-                poszukiwania_[i]->PrzedGrupami()) {
+            if (PierwszeSpojrzenie(*poszukiwania_[i]) || poszukiwania_[i]->PrzedGrupami()) {
                 wybrane = i;
                 break;
             }
@@ -577,21 +576,20 @@ public:
         if (wybrane == poszukiwania_.size())
             return nullptr;
         zajete_[wybrane] = true;
-        if (poszukiwania_[wybrane]->Przydzialow() == 0)
-            pamiecZbiorow_ += poszukiwania_[wybrane]->PamiecZbioru();
-        sekundy = poszukiwania_[wybrane]->Przydzialow() == 0 && !poszukiwania_[wybrane]->Zaliczka() &&
-                          !poszukiwania_[wybrane]->ZGrup()
-                      ? dlugosci_.Pierwszy
-                      : dlugosci_.Kolejny;
+        TPoszukiwanie& w = *poszukiwania_[wybrane];
+        const bool nowe = w.Przydzialow() == 0;
+        if (nowe)
+            pamiecZbiorow_ += w.PamiecZbioru();
+        sekundy = PierwszeSpojrzenie(w) ? dlugosci_.Pierwszy : dlugosci_.Kolejny;
         // A set cover shows what its group can do only after a while, and so does the annealing of
         // a group's design.
-        if (poszukiwania_[wybrane]->Przydzialow() == 0 && poszukiwania_[wybrane]->PamiecZbioru() > 0)
+        if (nowe && w.PamiecZbioru() > 0)
             sekundy = std::max(sekundy, dlugosci_.PierwszyZbioru);
-        else if (poszukiwania_[wybrane]->Przydzialow() == 0 && poszukiwania_[wybrane]->WagoweGrupowe())
+        else if (nowe && w.WagoweGrupowe())
             sekundy = std::max(sekundy, dlugosci_.PierwszyWagowych);
-        else if (Przesiadka(*poszukiwania_[wybrane], grupowy) || przejecie)
+        else if (Przesiadka(w, grupowy) || przejecie)
             sekundy = dlugosci_.PierwszyZbioru;
-        return poszukiwania_[wybrane].get();
+        return &w;
     }
 
     void Oddaj(TPoszukiwanie* poszukiwanie)
@@ -603,6 +601,12 @@ public:
     }
 
 private:
+    // Whether the search is yet to take its first look: the searches from random bets and from the
+    // groups' designs have none, they start with long slices.
+    static bool PierwszeSpojrzenie(const TPoszukiwanie& p)
+    {
+        return p.Przydzialow() == 0 && !p.Zaliczka() && !p.ZGrup();
+    }
     // Whether the annealing of the groups' designs takes the next one.
     static bool Przesiadka(const TPoszukiwanie& p, const std::optional<int64_t>& grupowy)
     {
