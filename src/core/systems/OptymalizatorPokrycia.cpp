@@ -149,7 +149,11 @@ struct TWspolne {
         projekt->Najmniej = bloki.size();
         projekt->Wziety = false;
     }
-    // The smallest group design not yet annealed, taken; nullopt when there is none.
+    // The smallest group design not yet annealed, taken; nullopt when there is none. Only a design
+    // smaller than every one taken before is annealed: one no smaller seldom anneals to a better
+    // design, and every slice it took held back the first looks at the groups still to come (under
+    // C(24,6,4) half the run went to them, and the group that leads to 784 bets came last).
+    // A group that betters its design below them all is annealed again.
     std::optional<std::pair<std::string, std::vector<TBlok>>> WezGrupowy()
     {
         std::lock_guard blokada(Zamek);
@@ -157,6 +161,7 @@ struct TWspolne {
         if (projekt == ProjektyGrup.end())
             return std::nullopt;
         projekt->Wziety = true;
+        najmniejszyWziety_ = std::min(najmniejszyWziety_, projekt->Bloki.size());
         return std::pair{projekt->Zrodlo, projekt->Bloki};
     }
     // The size of that design.
@@ -181,11 +186,14 @@ private:
     {
         auto wynik = ProjektyGrup.end();
         for (auto p = ProjektyGrup.begin(); p != ProjektyGrup.end(); ++p)
-            if (!p->Wziety && (wynik == ProjektyGrup.end() || p->Bloki.size() < wynik->Bloki.size()))
+            if (!p->Wziety && p->Bloki.size() < najmniejszyWziety_ &&
+                (wynik == ProjektyGrup.end() || p->Bloki.size() < wynik->Bloki.size()))
                 wynik = p;
         return wynik;
     }
     std::vector<TProjektGrupy> ProjektyGrup;
+    // The smallest design taken so far.
+    std::size_t najmniejszyWziety_ = std::numeric_limits<std::size_t>::max();
 };
 
 // How a search over the orbits of a group moves: by single numbers of the orbits' representatives
