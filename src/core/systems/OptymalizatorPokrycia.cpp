@@ -161,7 +161,7 @@ struct TWspolne {
         if (projekt == ProjektyGrup.end())
             return std::nullopt;
         projekt->Wziety = true;
-        najmniejszyWziety_ = std::min(najmniejszyWziety_, projekt->Bloki.size());
+        NajmniejszyWziety = std::min(NajmniejszyWziety, projekt->Bloki.size());
         return std::pair{projekt->Zrodlo, projekt->Bloki};
     }
     // The size of that design.
@@ -186,14 +186,14 @@ private:
     {
         auto wynik = ProjektyGrup.end();
         for (auto p = ProjektyGrup.begin(); p != ProjektyGrup.end(); ++p)
-            if (!p->Wziety && p->Bloki.size() < najmniejszyWziety_ &&
+            if (!p->Wziety && p->Bloki.size() < NajmniejszyWziety &&
                 (wynik == ProjektyGrup.end() || p->Bloki.size() < wynik->Bloki.size()))
                 wynik = p;
         return wynik;
     }
     std::vector<TProjektGrupy> ProjektyGrup;
     // The smallest design taken so far.
-    std::size_t najmniejszyWziety_ = std::numeric_limits<std::size_t>::max();
+    std::size_t NajmniejszyWziety = std::numeric_limits<std::size_t>::max();
 };
 
 // How a search over the orbits of a group moves: by single numbers of the orbits' representatives
