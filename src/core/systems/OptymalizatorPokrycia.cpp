@@ -563,10 +563,12 @@ public:
         double Kolejny;          // every later slice
     };
 
+    // `naprzemian`: every other slice goes to a search that continues from the best design, whatever
+    // else waits for its first look.
     TRozdzielacz(std::vector<std::unique_ptr<TPoszukiwanie>> poszukiwania, const TDlugosci& dlugosci,
-                 TWspolne& wspolne)
+                 TWspolne& wspolne, bool naprzemian)
         : poszukiwania_(std::move(poszukiwania)), wspolne_(wspolne), dlugosci_(dlugosci),
-          zajete_(poszukiwania_.size(), false)
+          zajete_(poszukiwania_.size(), false), naprzemian_(naprzemian)
     {
     }
 
@@ -604,7 +606,13 @@ public:
                 static_cast<double>(*grupowy) <= static_cast<double>(najmniej) * (1.0 + ZapasZbioru))
                 wybrane = i;
         const bool przesiadka = wybrane != poszukiwania_.size();
-        for (std::size_t i = 0; i < poszukiwania_.size() && !przesiadka; ++i) {
+        if (!przesiadka && naprzemian_ && kolejDalszych_)
+            for (std::size_t i = 0; i < poszukiwania_.size(); ++i)
+                if (!zajete_[i] && !poszukiwania_[i]->Martwe() && poszukiwania_[i]->Przejmuje() &&
+                    (wybrane == poszukiwania_.size() || ocena(i) < ocena(wybrane)))
+                    wybrane = i;
+        const bool dalsze = wybrane != poszukiwania_.size() && !przesiadka;
+        for (std::size_t i = 0; i < poszukiwania_.size() && !przesiadka && !dalsze; ++i) {
             if (zajete_[i] || poszukiwania_[i]->Martwe())
                 continue;
             if (poszukiwania_[i]->ZGrup() && !poszukiwania_[i]->MaProjekt() && !grupowy)
@@ -623,6 +631,7 @@ public:
             return nullptr;
         zajete_[wybrane] = true;
         TPoszukiwanie& w = *poszukiwania_[wybrane];
+        kolejDalszych_ = !w.Przejmuje();
         const bool nowe = w.Przydzialow() == 0;
         if (nowe)
             pamiecZbiorow_ += w.PamiecZbioru();
@@ -680,6 +689,9 @@ private:
     int64_t przejete_ = std::numeric_limits<int64_t>::max();
     TDlugosci dlugosci_;
     std::vector<bool> zajete_;
+    const bool naprzemian_;
+    // Whether the next slice is theirs: the last one went to some other search.
+    bool kolejDalszych_ = false;
 };
 
 } // namespace
@@ -726,7 +738,7 @@ int64_t NajmniejszyMozliwy(const TZadaniePokrycia& zadanie, int64_t cel)
 
 // Every search at once over the whole problem, sharing the time.
 TWynikPokrycia Wprost(const TZadaniePokrycia& zadanie, const std::atomic<bool>& przerwij,
-                      const TPokazPostepPokrycia& postep)
+                      const TPokazPostepPokrycia& postep, bool zDolaczenia = false)
 {
     TWynikPokrycia wynik;
     const TParametryPokrycia& p = zadanie.Parametry;
@@ -868,7 +880,10 @@ TWynikPokrycia Wprost(const TZadaniePokrycia& zadanie, const std::atomic<bool>& 
         pierwszy, std::max(pierwszy, czas * UdzialPierwszegoWagowych),
         std::clamp(czas * UdzialPierwszegoZbioru, MinPierwszegoZbioru, MaxPierwszegoZbioru),
         std::clamp(czas / 10.0, 0.2, 2.0)};
-    TRozdzielacz rozdzielacz(std::move(poszukiwania), dlugosci, wspolne);
+    // A joined design lies far below what the groups' first looks reach, and those would take the whole
+    // run while it stays as it was joined (C(30,7,4): 1,219 bets joined, the first looks at 1,344-1,671
+    // bets for all of the 4.8 s left): the searches that continue from it get every other slice.
+    TRozdzielacz rozdzielacz(std::move(poszukiwania), dlugosci, wspolne, zDolaczenia);
     auto pracownik = [&] {
         double sekundy = 0;
         while (!wspolne.Koniec.load() && TZegar::now() < koniec) {
@@ -988,7 +1003,7 @@ TWynikPokrycia ZDolaczeniem(const TZadaniePokrycia& zadanie, const TDolaczenie& 
     // Stopped while the parts were searched: the joined design is checked and handed back as it is.
     if (przerwij.load())
         calosc.Sekundy = 0;
-    TWynikPokrycia wynik = Wprost(calosc, przerwij, postepCalosci);
+    TWynikPokrycia wynik = Wprost(calosc, przerwij, postepCalosci, zDolaczenia);
     wynik.Przerwano = wynik.Przerwano || bez.Przerwano || z.Przerwano || przerwij.load();
     // The searches of the whole name a design that came from the joined one "redukcja".
     if (zDolaczenia && wynik.Zrodlo.starts_with(ZrodloRedukcji))
