@@ -605,14 +605,13 @@ public:
             if (!zajete_[i] && Przesiadka(*poszukiwania_[i], grupowy) &&
                 static_cast<double>(*grupowy) <= static_cast<double>(najmniej) * (1.0 + ZapasZbioru))
                 wybrane = i;
-        const bool przesiadka = wybrane != poszukiwania_.size();
-        if (!przesiadka && naprzemian_ && kolejDalszych_)
+        if (wybrane == poszukiwania_.size() && naprzemian_ && kolejDalszych_)
             for (std::size_t i = 0; i < poszukiwania_.size(); ++i)
                 if (!zajete_[i] && !poszukiwania_[i]->Martwe() && poszukiwania_[i]->Przejmuje() &&
                     (wybrane == poszukiwania_.size() || ocena(i) < ocena(wybrane)))
                     wybrane = i;
-        const bool dalsze = wybrane != poszukiwania_.size() && !przesiadka;
-        for (std::size_t i = 0; i < poszukiwania_.size() && !przesiadka && !dalsze; ++i) {
+        const bool wybrano = wybrane != poszukiwania_.size();
+        for (std::size_t i = 0; i < poszukiwania_.size() && !wybrano; ++i) {
             if (zajete_[i] || poszukiwania_[i]->Martwe())
                 continue;
             if (poszukiwania_[i]->ZGrup() && !poszukiwania_[i]->MaProjekt() && !grupowy)
