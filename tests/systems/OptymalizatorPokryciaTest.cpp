@@ -552,7 +552,8 @@ std::vector<TBet> Projekt(const TPokrycieOrbitami& zbiory, const TOrbity& orbity
 
 // The greedy start covers everything; after thousands of moves, drops and a fresh start the
 // incremental counts of uncovered orbits and of bets equal counts made afresh from all the images
-// of the chosen orbits.
+// of the chosen orbits, and every orbit's score (raised lazily with the weights) equals one worked
+// out afresh.
 TEST_P(ZbioryOrbitTest, LicznikiZgadzajaSieZPrzegladem)
 {
     const TPrzypadekZbiorow& c = GetParam();
@@ -578,6 +579,7 @@ TEST_P(ZbioryOrbitTest, LicznikiZgadzajaSieZPrzegladem)
         projekt = Projekt(zbiory, *orbity, c.p.k);
         EXPECT_EQ(static_cast<int64_t>(projekt.size()), zbiory.Zakladow());
         EXPECT_EQ(zbiory.Niepokrytych(), NiepokryteJednostki(c.p, orbity.get(), projekt));
+        EXPECT_TRUE(zbiory.OcenyZgodne()) << "round " << runda;
     }
 }
 

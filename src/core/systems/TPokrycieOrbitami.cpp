@@ -123,15 +123,18 @@ TPokrycieOrbitami::TPokrycieOrbitami(const TParametryPokrycia& p, const TOrbity&
     wiersze_.resize(static_cast<std::size_t>(p.t));
     znacznik_.assign(jednostek, 0);
     pierwszyZ_.assign(jednostek + 1, 0);
-    ocena_.resize(orbit);
     jednostekOrbity_.resize(orbit);
+    uint32_t najwiecejJednostek = 0;
     for (uint32_t j = 0; j < orbit; ++j) {
         Jednostki(j);
         for (uint32_t e : jednostki_)
             ++pierwszyZ_[e + 1];
         jednostekOrbity_[j] = static_cast<uint32_t>(jednostki_.size());
-        ocena_[j] = jednostekOrbity_[j];
+        najwiecejJednostek = std::max(najwiecejJednostek, jednostekOrbity_[j]);
     }
+    bitowLicznika_ = std::max(1, static_cast<int>(std::bit_width(najwiecejJednostek)));
+    ocena_.resize(orbit);
+    OcenyPoczatkowe();
     for (uint32_t e = 0; e < jednostek; ++e)
         pierwszyZ_[e + 1] += pierwszyZ_[e];
     pokrywajace_.resize(pierwszyZ_.back());
@@ -186,6 +189,14 @@ void TPokrycieOrbitami::ZbierzJednostki(int poziom, int od, uint64_t ranga)
         ZbierzJednostki(poziom + 1, i + 1, ranga + wiersz[static_cast<std::size_t>(i)]);
 }
 
+void TPokrycieOrbitami::OcenyPoczatkowe()
+{
+    // Nothing is covered and no weight has been raised: every orbit of bets gains all it covers.
+    podniesien_ = 0;
+    for (std::size_t j = 0; j < ocena_.size(); ++j)
+        ocena_[j] = int64_t{jednostekOrbity_[j]} * Skala() + jednostekOrbity_[j];
+}
+
 void TPokrycieOrbitami::Wybierz(uint32_t j)
 {
     wybrane_.Dodaj(j);
@@ -194,19 +205,22 @@ void TPokrycieOrbitami::Wybierz(uint32_t j)
     Jednostki(j);
     for (uint32_t e : jednostki_) {
         if (licznik_[e] == 0) {
-            // Newly covered: no other orbit gains it any more.
+            // Newly covered: no other orbit gains it any more, and its weight stops growing.
+            const int64_t zmiana = waga_[e] * Skala() + 1;
             for (uint32_t z = pierwszyZ_[e]; z < pierwszyZ_[e + 1]; ++z)
-                ocena_[pokrywajace_[z]] -= waga_[e];
+                ocena_[pokrywajace_[z]] -= zmiana;
             niepokryte_.Usun(e);
+            waga_[e] += podniesien_;
             tylkoOna += waga_[e];
         } else if (licznik_[e] == 1) {
             // Its one chosen orbit no longer covers it alone.
-            ocena_[xorPokrywajacych_[e]] -= waga_[e];
+            ocena_[xorPokrywajacych_[e]] -= waga_[e] * Skala();
         }
         ++licznik_[e];
         xorPokrywajacych_[e] ^= j;
     }
-    ocena_[j] = tylkoOna;
+    // Everything it covers is covered now.
+    ocena_[j] = tylkoOna * Skala();
 }
 
 void TPokrycieOrbitami::Porzuc(uint32_t j)
@@ -219,16 +233,19 @@ void TPokrycieOrbitami::Porzuc(uint32_t j)
         --licznik_[e];
         xorPokrywajacych_[e] ^= j;
         if (licznik_[e] == 0) {
-            for (uint32_t z = pierwszyZ_[e]; z < pierwszyZ_[e + 1]; ++z)
-                ocena_[pokrywajace_[z]] += waga_[e];
-            niepokryte_.Dodaj(e);
             zysk += waga_[e];
+            waga_[e] -= podniesien_;
+            const int64_t zmiana = waga_[e] * Skala() + 1;
+            for (uint32_t z = pierwszyZ_[e]; z < pierwszyZ_[e + 1]; ++z)
+                ocena_[pokrywajace_[z]] += zmiana;
+            niepokryte_.Dodaj(e);
         } else if (licznik_[e] == 1) {
-            ocena_[xorPokrywajacych_[e]] += waga_[e];
+            ocena_[xorPokrywajacych_[e]] += waga_[e] * Skala();
         }
     }
-    // The loop counted its own gain once more for every subset it uncovered.
-    ocena_[j] = zysk;
+    // The loop counted its own gain once more for every subset it uncovered; the count it kept is right.
+    const int64_t niepokrytych = ocena_[j] & (Skala() - 1);
+    ocena_[j] = (zysk - podniesien_ * niepokrytych) * Skala() + niepokrytych;
 }
 
 void TPokrycieOrbitami::Zachlannie()
@@ -250,7 +267,7 @@ void TPokrycieOrbitami::OdNowa()
     while (!wybrane_.Pusty())
         Porzuc(wybrane_.Ostatni());
     std::fill(waga_.begin(), waga_.end(), 1);
-    std::copy(jednostekOrbity_.begin(), jednostekOrbity_.end(), ocena_.begin());
+    OcenyPoczatkowe();
     std::fill(zmiana_.begin(), zmiana_.end(), -2);
     krok_ = 0;
     Zachlannie();
@@ -321,11 +338,26 @@ void TPokrycieOrbitami::Krok()
         zmiana_[dodana] = krok_;
     }
     // What stays uncovered weighs more: every orbit that would cover it gains as much.
-    for (uint32_t u : niepokryte_) {
-        ++waga_[u];
-        for (uint32_t z = pierwszyZ_[u]; z < pierwszyZ_[u + 1]; ++z)
-            ++ocena_[pokrywajace_[z]];
+    ++podniesien_;
+}
+
+bool TPokrycieOrbitami::OcenyZgodne()
+{
+    auto waga = [&](uint32_t e) { return licznik_[e] == 0 ? waga_[e] + podniesien_ : waga_[e]; };
+    for (uint32_t j = 0; j < static_cast<uint32_t>(ocena_.size()); ++j) {
+        const bool wybrana = wybrane_.Zawiera(j);
+        int64_t ocena = 0;
+        int64_t niepokrytych = 0;
+        Jednostki(j);
+        for (uint32_t e : jednostki_) {
+            niepokrytych += licznik_[e] == 0 ? 1 : 0;
+            if (wybrana ? licznik_[e] == 1 : licznik_[e] == 0)
+                ocena += waga(e);
+        }
+        if (Ocena(j) != ocena || (ocena_[j] & (Skala() - 1)) != niepokrytych)
+            return false;
     }
+    return true;
 }
 
 std::vector<TBlok> TPokrycieOrbitami::Bloki() const

@@ -55,20 +55,31 @@ public:
     void Krok();
     // Gives up the chosen orbit whose loss weighs least for its bets. False when none is chosen.
     bool UsunNajmniejPotrzebny();
+    // Whether every orbit's score, kept move by move, equals the one worked out afresh from the
+    // chosen orbits and the weights (a check for tests: it goes over everything).
+    bool OcenyZgodne();
 
 private:
     void Wybierz(uint32_t j);
     void Porzuc(uint32_t j);
+    // For an orbit of bets chosen, the weight only it covers (the loss of giving it up); for one not
+    // chosen, the uncovered weight it would cover (the gain of adding it).
+    int64_t Ocena(uint32_t j) const
+    {
+        return (ocena_[j] >> bitowLicznika_) + podniesien_ * (ocena_[j] & (Skala() - 1));
+    }
     // Whether orbit a weighs more than b for its bets: a's score per bet against b's.
     bool Wiecej(uint32_t a, uint32_t b) const
     {
-        return ocena_[a] * static_cast<int64_t>(koszt_[b]) > ocena_[b] * static_cast<int64_t>(koszt_[a]);
+        return Ocena(a) * static_cast<int64_t>(koszt_[b]) > Ocena(b) * static_cast<int64_t>(koszt_[a]);
     }
     bool Rowne(uint32_t a, uint32_t b) const
     {
-        return ocena_[a] * static_cast<int64_t>(koszt_[b]) == ocena_[b] * static_cast<int64_t>(koszt_[a]);
+        return Ocena(a) * static_cast<int64_t>(koszt_[b]) == Ocena(b) * static_cast<int64_t>(koszt_[a]);
     }
+    int64_t Skala() const { return int64_t{1} << bitowLicznika_; }
     uint32_t NajmniejPotrzebny(bool pominZmienione);
+    void OcenyPoczatkowe();
 
     const TParametryPokrycia p_;
     TLosowe losowe_;
@@ -93,13 +104,19 @@ private:
     // `pierwszyZ_` giving where each begins.
     std::vector<uint32_t> pierwszyZ_;
     std::vector<uint32_t> pokrywajace_;
-    // For an orbit of bets: chosen, the weight only it covers (the loss of giving it up); not chosen,
-    // the uncovered weight it would cover (the gain of adding it).
+    // For an orbit of bets, its score less `podniesien_` for every uncovered orbit of t-subsets it
+    // covers, shifted up by `bitowLicznika_`, with the count of those orbits in the bits below.
+    // Raising the weight of everything uncovered then raises the scores without a pass over the
+    // orbits that cover it, and a change of cover is still one addition for each orbit of bets.
     std::vector<int64_t> ocena_;
+    int bitowLicznika_ = 1;
+    // How many times every uncovered orbit of t-subsets has gained weight since the start.
+    int64_t podniesien_ = 0;
     std::vector<int64_t> zmiana_; // the move in which it was last added or given up
     TZbiorIndeksow wybrane_;
     // For an orbit of t-subsets: the chosen orbits covering it, their numbers xor-ed (which one it
-    // is when there is one), and its weight; and the uncovered ones.
+    // is when there is one), and its weight (less `podniesien_` while it is uncovered); and the
+    // uncovered ones.
     std::vector<uint16_t> licznik_;
     std::vector<uint32_t> xorPokrywajacych_;
     std::vector<int64_t> waga_;
