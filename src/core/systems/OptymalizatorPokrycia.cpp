@@ -46,7 +46,9 @@ constexpr int PrzedluzenZbioru = 4;
 // sticks far above it, at random (C(26,7,3) under 3xZ7: 105 bets or 112-133), but under some groups
 // it stalls for half a second on the way (C(24,6,4) under 3xZ7: at 987 bets, then down to 784 at
 // once). One that has not improved for as long as its descent took, and for this long, starts again
-// within its slice; every new start doubles that wait, so that the long descents come through too.
+// within its slice. Every other start keeps that short wait, as the quick descents hit at random and
+// many short tries hit soonest; the starts between double it each time, so that the long descents
+// come through too.
 constexpr auto MinPostojuZbioru = std::chrono::milliseconds(30);
 constexpr int MaxPodwojenPostoju = 16;
 // Groups whose designs would need more orbits than this are not tried as set covers.
@@ -390,7 +392,8 @@ private:
     // come with other searches' between them).
     bool ZbiorUtknal() const
     {
-        const TZegar::duration postoj = MinPostojuZbioru * (1 << std::min(biegow_, MaxPodwojenPostoju));
+        const int podwojen = biegow_ % 2 == 0 ? 0 : std::min(biegow_ / 2 + 1, MaxPodwojenPostoju);
+        const TZegar::duration postoj = MinPostojuZbioru * (1 << podwojen);
         return praca_ - poprawaBiegu_ > std::max(postoj, poprawaBiegu_ - startBiegu_);
     }
     void ZbiorOdNowa()
