@@ -588,7 +588,13 @@ INSTANTIATE_TEST_SUITE_P(Grupy, ZbioryOrbitTest,
                                            TPrzypadekZbiorow{{15, 5, 4, 4}, "Z15:4"},
                                            TPrzypadekZbiorow{{14, 6, 3, 3}, "2xZ7"},
                                            TPrzypadekZbiorow{{12, 5, 3, 3}, "2xZ5:4+2"},
-                                           TPrzypadekZbiorow{{16, 6, 4, 4}, "3xZ5+1"}));
+                                           TPrzypadekZbiorow{{16, 6, 4, 4}, "3xZ5+1"},
+                                           // t of 2, 5 and 6 (the last one listed without the unrolled loops), and
+                                           // numbers in more than two bytes of a mask
+                                           TPrzypadekZbiorow{{20, 5, 2, 2}, "Z19+1"},
+                                           TPrzypadekZbiorow{{12, 6, 5, 5}, "Z12"},
+                                           TPrzypadekZbiorow{{11, 7, 6, 6}, "Z11"},
+                                           TPrzypadekZbiorow{{26, 5, 3, 3}, "2xZ13"}));
 
 TEST(PokrycieOrbitami, ObslugujeTylkoKlasycznePokrycia)
 {

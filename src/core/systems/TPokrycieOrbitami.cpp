@@ -33,14 +33,6 @@ public:
         }
     }
     uint64_t operator()(int a, int b) const { return b > a ? 0 : c_[Indeks(a, b)]; }
-    // Colex rank of the subset in `maska`: C(s0, 1) + C(s1, 2) + ...
-    uint64_t Ranga(uint64_t maska) const
-    {
-        uint64_t r = 0;
-        for (int i = 1; maska; maska &= maska - 1, ++i)
-            r += c_[Indeks(std::countr_zero(maska), i)];
-        return r;
-    }
 
 private:
     static std::size_t Indeks(int a, int b) { return static_cast<std::size_t>(a) * (MaxPunktow + 1) + static_cast<std::size_t>(b); }
@@ -52,6 +44,48 @@ const TDwumiany& Dwumiany()
     static const TDwumiany dwumiany;
     return dwumiany;
 }
+
+// Colex ranks of the k-subsets of n numbers (C(s0, 1) + C(s1, 2) + ... over the subset's numbers in
+// order) read a byte at a time: what a byte of the mask adds to the rank when so many of the
+// subset's numbers lie below it. Listing the orbits of bets ranks every
+// bet's images: one step a byte instead of one a number.
+class TRangiBajtami {
+public:
+    TRangiBajtami(int n, int k) : bajtow_((n + 7) / 8), k_(k), tablica_(static_cast<std::size_t>(bajtow_) * 256 * (k + 1), 0)
+    {
+        const TDwumiany& c = Dwumiany();
+        for (int b = 0; b < bajtow_; ++b)
+            for (int v = 0; v < 256; ++v)
+                for (int pod = 0; pod + std::popcount(static_cast<unsigned>(v)) <= k; ++pod) {
+                    uint64_t r = 0;
+                    int i = pod;
+                    for (unsigned reszta = static_cast<unsigned>(v); reszta; reszta &= reszta - 1)
+                        r += c(8 * b + std::countr_zero(reszta), ++i);
+                    tablica_[Indeks(b, v, pod)] = r;
+                }
+    }
+    uint64_t operator()(uint64_t maska) const
+    {
+        uint64_t r = 0;
+        int pod = 0;
+        for (int b = 0; maska; ++b, maska >>= 8) {
+            const auto v = static_cast<unsigned>(maska & 0xff);
+            r += tablica_[Indeks(b, static_cast<int>(v), pod)];
+            pod += std::popcount(v);
+        }
+        return r;
+    }
+
+private:
+    std::size_t Indeks(int b, int v, int pod) const
+    {
+        return (static_cast<std::size_t>(b) * 256 + static_cast<std::size_t>(v)) * static_cast<std::size_t>(k_ + 1) +
+               static_cast<std::size_t>(pod);
+    }
+    int bajtow_;
+    int k_;
+    std::vector<uint64_t> tablica_;
+};
 
 uint64_t Obraz(uint64_t maska, const TPermutacja& g)
 {
@@ -68,7 +102,8 @@ uint64_t Nastepny(uint64_t maska, int n)
     const uint64_t wyzej = maska + najnizszy;
     if (wyzej == 0 || (n < 64 && wyzej >> n) != 0)
         return 0;
-    return (((wyzej ^ maska) >> 2) / najnizszy) | wyzej;
+    // Dividing by the lowest bit is a shift (a division would take a fifth of the listing).
+    return (((wyzej ^ maska) >> 2) >> std::countr_zero(maska)) | wyzej;
 }
 
 } // namespace
@@ -104,14 +139,15 @@ TPokrycieOrbitami::TPokrycieOrbitami(const TParametryPokrycia& p, const TOrbity&
         return !bylo;
     };
     const uint64_t pierwszyBlok = p.k == 64 ? ~uint64_t{0} : (uint64_t{1} << p.k) - 1;
+    const TRangiBajtami ranga(p.n, p.k);
     // Colex order: the rank of a bet is its place in the enumeration.
-    uint64_t ranga = 0;
-    for (uint64_t blok = pierwszyBlok; blok != 0; blok = Nastepny(blok, p.n), ++ranga) {
-        if (!odwiedz(ranga))
+    uint64_t numer = 0;
+    for (uint64_t blok = pierwszyBlok; blok != 0; blok = Nastepny(blok, p.n), ++numer) {
+        if (!odwiedz(numer))
             continue;
         uint32_t obrazow = 1;
         for (const TPermutacja& g : grupa)
-            if (odwiedz(c.Ranga(Obraz(blok, g))))
+            if (odwiedz(ranga(Obraz(blok, g))))
                 ++obrazow;
         reprezentant_.push_back(blok);
         koszt_.push_back(obrazow);
@@ -155,6 +191,15 @@ TPokrycieOrbitami::TPokrycieOrbitami(const TParametryPokrycia& p, const TOrbity&
         niepokryte_.Dodaj(e);
 }
 
+inline void TPokrycieOrbitami::DodajJednostke(uint64_t ranga)
+{
+    const uint32_t e = orbity_.Jednostka(ranga);
+    if (znacznik_[e] != znak_) {
+        znacznik_[e] = znak_;
+        jednostki_.push_back(e);
+    }
+}
+
 void TPokrycieOrbitami::Jednostki(uint32_t j)
 {
     const TDwumiany& c = Dwumiany();
@@ -169,7 +214,26 @@ void TPokrycieOrbitami::Jednostki(uint32_t j)
         for (int w = 0; w < p_.t; ++w)
             wiersze_[static_cast<std::size_t>(w)][static_cast<std::size_t>(i)] = c(q, w + 1);
     }
-    ZbierzJednostki(0, 0, 0);
+    switch (p_.t) {
+    case 1: ZbierzJednostki<0, 1>(0, 0); break;
+    case 2: ZbierzJednostki<0, 2>(0, 0); break;
+    case 3: ZbierzJednostki<0, 3>(0, 0); break;
+    case 4: ZbierzJednostki<0, 4>(0, 0); break;
+    case 5: ZbierzJednostki<0, 5>(0, 0); break;
+    default: ZbierzJednostki(0, 0, 0); break;
+    }
+}
+
+template <int Poziom, int T>
+void TPokrycieOrbitami::ZbierzJednostki(int od, uint64_t ranga)
+{
+    if constexpr (Poziom == T) {
+        DodajJednostke(ranga);
+    } else {
+        const auto& wiersz = wiersze_[static_cast<std::size_t>(Poziom)];
+        for (int i = od; i <= p_.k - (T - Poziom); ++i)
+            ZbierzJednostki<Poziom + 1, T>(i + 1, ranga + wiersz[static_cast<std::size_t>(i)]);
+    }
 }
 
 // The colex rank of a t-subset of the representative's points is the sum of C(its i-th point, i),
@@ -177,11 +241,7 @@ void TPokrycieOrbitami::Jednostki(uint32_t j)
 void TPokrycieOrbitami::ZbierzJednostki(int poziom, int od, uint64_t ranga)
 {
     if (poziom == p_.t) {
-        const uint32_t e = orbity_.Jednostka(ranga);
-        if (znacznik_[e] != znak_) {
-            znacznik_[e] = znak_;
-            jednostki_.push_back(e);
-        }
+        DodajJednostke(ranga);
         return;
     }
     const auto& wiersz = wiersze_[static_cast<std::size_t>(poziom)];

@@ -87,6 +87,11 @@ private:
     // (worked out afresh at every change: it costs less than the memory of keeping them).
     void Jednostki(uint32_t j);
     void ZbierzJednostki(int poziom, int od, uint64_t ranga);
+    // The same for a t known when compiled, its loops nested and unrolled (a third of the listing
+    // of orbits goes here).
+    template <int Poziom, int T>
+    void ZbierzJednostki(int od, uint64_t ranga);
+    void DodajJednostke(uint64_t ranga);
 
     const TOrbity& orbity_;
     // The orbits of bets: a representative's mask and how many bets the orbit holds.
