@@ -47,8 +47,8 @@ const TDwumiany& Dwumiany()
 
 // Colex ranks of the k-subsets of n numbers (C(s0, 1) + C(s1, 2) + ... over the subset's numbers in
 // order) read a byte at a time: what a byte of the mask adds to the rank when so many of the
-// subset's numbers lie below it. Listing the orbits of bets ranks every
-// bet's images: one step a byte instead of one a number.
+// subset's numbers lie below it. Listing the orbits of bets ranks every image of a bet, one step a
+// byte instead of one a number.
 class TRangiBajtami {
 public:
     TRangiBajtami(int n, int k) : bajtow_((n + 7) / 8), k_(k), tablica_(static_cast<std::size_t>(bajtow_) * 256 * (k + 1), 0)
