@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <numeric>
@@ -567,11 +568,11 @@ public:
     };
 
     // `naprzemian`: every other slice goes to a search that continues from the best design, whatever
-    // else waits for its first look.
+    // else waits for its first look. `znany`: the best size known, 0 where none is.
     TRozdzielacz(std::vector<std::unique_ptr<TPoszukiwanie>> poszukiwania, const TDlugosci& dlugosci,
-                 TWspolne& wspolne, bool naprzemian)
+                 TWspolne& wspolne, bool naprzemian, int64_t znany)
         : poszukiwania_(std::move(poszukiwania)), wspolne_(wspolne), dlugosci_(dlugosci),
-          zajete_(poszukiwania_.size(), false), naprzemian_(naprzemian)
+          zajete_(poszukiwania_.size(), false), naprzemian_(naprzemian), znany_(znany)
     {
     }
 
@@ -614,6 +615,7 @@ public:
                     (wybrane == poszukiwania_.size() || ocena(i) < ocena(wybrane)))
                     wybrane = i;
         const bool wybrano = wybrane != poszukiwania_.size();
+        std::size_t odlozone = poszukiwania_.size();
         for (std::size_t i = 0; i < poszukiwania_.size() && !wybrano; ++i) {
             if (zajete_[i] || poszukiwania_[i]->Martwe())
                 continue;
@@ -622,13 +624,21 @@ public:
             // A set cover not yet started waits till there is memory for it.
             if (poszukiwania_[i]->Przydzialow() == 0 && pamiecZbiorow_ + poszukiwania_[i]->PamiecZbioru() > MaxPamieciZbiorow)
                 continue;
+            if (PierwszeSpojrzenie(*poszukiwania_[i]) && Odlozona(*poszukiwania_[i], najmniej)) {
+                if (odlozone == poszukiwania_.size())
+                    odlozone = i;
+                continue;
+            }
             if (PierwszeSpojrzenie(*poszukiwania_[i]) || poszukiwania_[i]->PrzedGrupami()) {
                 wybrane = i;
+                odlozone = poszukiwania_.size();
                 break;
             }
             if (wybrane == poszukiwania_.size() || ocena(i) < ocena(wybrane))
                 wybrane = i;
         }
+        if (odlozone != poszukiwania_.size())
+            wybrane = odlozone;
         if (wybrane == poszukiwania_.size())
             return nullptr;
         zajete_[wybrane] = true;
@@ -655,6 +665,11 @@ public:
         for (std::size_t i = 0; i < poszukiwania_.size(); ++i)
             if (poszukiwania_[i].get() == poszukiwanie)
                 zajete_[i] = false;
+        if (poszukiwanie->PamiecZbioru() > 0 && !poszukiwanie->Martwe()) {
+            auto [rodzina, nowa] = rodziny_.try_emplace(poszukiwanie->Zrodlo(), poszukiwanie->Najlepszy());
+            if (!nowa)
+                rodzina->second = std::min(rodzina->second, poszukiwanie->Najlepszy());
+        }
     }
 
 private:
@@ -663,6 +678,21 @@ private:
     static bool PierwszeSpojrzenie(const TPoszukiwanie& p)
     {
         return p.Przydzialow() == 0 && !p.Zaliczka() && !p.ZGrup();
+    }
+    // Whether a set cover's first look waits till every other group has had its own: groups of one
+    // kind (the same cycles, multipliers of the same order, told apart only by which multipliers)
+    // mostly lead to designs of one size, so where those of its kind came far above the best size
+    // known (or the best design so far, if smaller), it comes last. Under C(24,7,3) the seven groups
+    // Z24:2 all stop at 96 bets, the best known being 76, and took a sixth of the run before the
+    // groups that lead to 78-80 bets.
+    bool Odlozona(const TPoszukiwanie& p, int64_t najmniej) const
+    {
+        if (p.PamiecZbioru() == 0)
+            return false;
+        const auto rodzina = rodziny_.find(p.Zrodlo());
+        const int64_t miara = znany_ > 0 ? std::min(znany_, najmniej) : najmniej;
+        return rodzina != rodziny_.end() &&
+               static_cast<double>(rodzina->second) > static_cast<double>(miara) * (1.0 + ZapasZbioru);
     }
     // Whether the annealing of the groups' designs takes the next one.
     static bool Przesiadka(const TPoszukiwanie& p, const std::optional<int64_t>& grupowy)
@@ -694,6 +724,9 @@ private:
     const bool naprzemian_;
     // Whether the next slice is theirs: the last one went to some other search.
     bool kolejDalszych_ = false;
+    const int64_t znany_;
+    // The smallest design the set covers of each kind of group (by their name) have come to.
+    std::map<std::string, int64_t, std::less<>> rodziny_;
 };
 
 } // namespace
@@ -885,7 +918,7 @@ TWynikPokrycia Wprost(const TZadaniePokrycia& zadanie, const std::atomic<bool>& 
     // A joined design lies far below what the groups' first looks reach, and those would take the whole
     // run while it stays as it was joined (C(30,7,4): 1,219 bets joined, the first looks at 1,344-1,671
     // bets for all of the 4.8 s left): the searches that continue from it get every other slice.
-    TRozdzielacz rozdzielacz(std::move(poszukiwania), dlugosci, wspolne, zDolaczenia);
+    TRozdzielacz rozdzielacz(std::move(poszukiwania), dlugosci, wspolne, zDolaczenia, zadanie.Znany);
     auto pracownik = [&] {
         double sekundy = 0;
         while (!wspolne.Koniec.load() && TZegar::now() < koniec) {
