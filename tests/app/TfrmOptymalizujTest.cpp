@@ -110,6 +110,8 @@ TEST_F(TfrmOptymalizujTest, ParametryPokazujaNajlepszyZnanyDlaMetodyGwarancyjnej
     info.Metoda = static_cast<int32_t>(TMetoda::Gwarancyjna);
     info.Gwarancja = 2;
     dialog.Ustaw(info);
+    dialog.show();
+    testy::Zrzut(dialog, "parametry-najlepszy-znany");
     TPanelRekordu* panel = dialog.PanelRekordu();
     EXPECT_FALSE(panel->stNajlepszy()->isHidden());
     EXPECT_EQ(panel->stNajlepszy()->text(), QStringLiteral("15"));
@@ -143,6 +145,7 @@ TEST_F(TfrmOptymalizujTest, DialogOptymalizujeIZostawiaZrodlo)
     TfrmOptymalizuj dialog;
     ASSERT_TRUE(dialog.Wczytaj(QString::fromStdString(plik), QStringLiteral("<1>Lotto 6 z 49 3/7/35")));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Optymalizuj system <1>Lotto 6 z 49 3/7/35"));
+    EXPECT_EQ(dialog.lblSystem()->text(), QStringLiteral("System: 7 liczb, po 3 w zakładzie, 35 zakładów"));
     EXPECT_EQ(dialog.property(WlasnoscKontekstuPomocy).toInt(), KontekstOptymalizacji);
     EXPECT_EQ(TematKontekstu(KontekstOptymalizacji), QStringLiteral("IdOptSys"));
     // A random system: three if three, as far as k allows.
@@ -172,12 +175,34 @@ TEST_F(TfrmOptymalizujTest, DialogOptymalizujeIZostawiaZrodlo)
     EXPECT_EQ(testy::CzytajPlik(plik), przed);
 }
 
+TEST_F(TfrmOptymalizujTest, OpisSystemuOdmieniaLiczebniki)
+{
+    struct TPrzypadek {
+        int n;
+        int zakladow;
+        const char* opis;
+    };
+    for (const TPrzypadek& p : {TPrzypadek{22, 3, "System: 22 liczby, po 2 w zakładzie, 3 zakłady"},
+                                TPrzypadek{14, 12, "System: 14 liczb, po 2 w zakładzie, 12 zakładów"},
+                                TPrzypadek{24, 22, "System: 24 liczby, po 2 w zakładzie, 22 zakłady"},
+                                TPrzypadek{13, 5, "System: 13 liczb, po 2 w zakładzie, 5 zakładów"}}) {
+        std::vector<TBet> zaklady;
+        for (int j = 0; j < p.zakladow; ++j)
+            zaklady.push_back({1, j + 2});
+        const std::string plik = System("odmiana.ss2", p.n, 2, zaklady);
+        TfrmOptymalizuj dialog;
+        ASSERT_TRUE(dialog.Wczytaj(QString::fromStdString(plik), QStringLiteral("x")));
+        EXPECT_EQ(dialog.lblSystem()->text(), QString::fromUtf8(p.opis));
+    }
+}
+
 TEST_F(TfrmOptymalizujTest, ZamkniecieCzekaNaStop)
 {
     // 3 if 4 has no bound the run could reach: it takes its whole time unless stopped.
     const std::string plik = System("k.ss2", 12, 6, {{1, 2, 3, 4, 5, 6}}, static_cast<int>(TMetoda::Gwarancyjna), 2);
     TfrmOptymalizuj dialog;
     ASSERT_TRUE(dialog.Wczytaj(QString::fromStdString(plik), QStringLiteral("x")));
+    EXPECT_EQ(dialog.lblSystem()->text(), QStringLiteral("System: 12 liczb, po 6 w zakładzie, 1 zakład"));
     EXPECT_EQ(dialog.spT()->value(), 3); // the system's own guarantee
     dialog.spM()->setValue(4);
     dialog.spCzas()->setValue(TfrmOptymalizuj::MaxCzas);
@@ -187,6 +212,9 @@ TEST_F(TfrmOptymalizujTest, ZamkniecieCzekaNaStop)
     EXPECT_FALSE(dialog.btnZamknij()->isEnabled());
     EXPECT_FALSE(dialog.spT()->isEnabled());
     EXPECT_TRUE(dialog.btnStop()->isEnabled());
+    // A progress report shows the best result so far while the run goes on.
+    ASSERT_TRUE(CzekajAz([&] { return dialog.lblWynik()->text().startsWith(QStringLiteral("Najlepszy wynik: ")); }));
+    testy::Zrzut(dialog, "optymalizacja-w-toku");
     dialog.reject();
     EXPECT_TRUE(dialog.isVisible());
     dialog.btnStop()->click();

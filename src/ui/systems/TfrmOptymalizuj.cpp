@@ -35,9 +35,20 @@ QLabel* Pole(QWidget* rodzic, const char* nazwa)
     return pole;
 }
 
+// "1 zakład", "2 zakłady", "5 zakładów", "22 zakłady", "12 zakładów": the Polish forms after a count.
+QString Liczebnik(std::size_t ile, const QString& jeden, const QString& kilka, const QString& wiele)
+{
+    const std::size_t jednosci = ile % 10;
+    const std::size_t dziesiatki = ile % 100 / 10;
+    const QString& forma = ile == 1                                           ? jeden
+                           : jednosci >= 2 && jednosci <= 4 && dziesiatki != 1 ? kilka
+                                                                              : wiele;
+    return QStringLiteral("%1 ").arg(ile) + forma;
+}
+
 QString Zakladow(std::size_t ile)
 {
-    return QStringLiteral("%1 zakładów").arg(ile);
+    return Liczebnik(ile, QStringLiteral("zakład"), QStringLiteral("zakłady"), QStringLiteral("zakładów"));
 }
 
 } // namespace
@@ -138,8 +149,9 @@ bool TfrmOptymalizuj::Wczytaj(const QString& plik, const QString& opis)
     zrodlo_ = std::move(*system);
     const TInfoGryRec& info = zrodlo_.Info;
     setWindowTitle(QStringLiteral("Optymalizuj system ") + opis);
-    lblSystem_->setText(QStringLiteral("System: %1 liczb, po %2 w zakładzie, %3")
-                            .arg(info.n)
+    lblSystem_->setText(QStringLiteral("System: %1, po %2 w zakładzie, %3")
+                            .arg(Liczebnik(static_cast<std::size_t>(std::max(info.n, 0)), QStringLiteral("liczba"),
+                                           QStringLiteral("liczby"), QStringLiteral("liczb")))
                             .arg(info.k)
                             .arg(Zakladow(zrodlo_.Zaklady.size())));
     // The guarantee the system was made for, or three hits if three drawn (as far as k allows).

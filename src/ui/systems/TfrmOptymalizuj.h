@@ -47,6 +47,7 @@ public:
     QSpinBox* spT() const { return spT_; }
     QSpinBox* spM() const { return spM_; }
     QSpinBox* spCzas() const { return spCzas_; }
+    QLabel* lblSystem() const { return lblSystem_; }
     QLabel* stNajlepszy() const { return stNajlepszy_; }
     QLabel* stDolne() const { return stDolne_; }
     QLabel* lblWynik() const { return lblWynik_; }
