@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 #include <vector>
@@ -638,6 +639,37 @@ TEST(PokrycieOrbitami, ZnajdujeProjektyGrupowe)
         EXPECT_EQ(static_cast<int64_t>(najlepszy.size()), najmniej);
         EXPECT_TRUE(DziuryNaPiechote(c.p.n, c.p.k, c.p.t, c.p.m, najlepszy).empty());
     }
+}
+
+// With orbits of unequal length the search keeps below its smallest design in bets, not only in
+// orbits. Under 3xZ7:3+5 on 26 numbers the orbits of bets hold 21 or 7 bets, and C(26,7,3)'s group
+// design is five whole orbits, 105 bets; a search that only kept the count of orbits wandered among
+// designs of six or seven orbits mixing short ones (112-133 bets) and came to 105 from 2-7 of 20
+// fresh starts of 4,000 moves, against 12-13 now.
+TEST(PokrycieOrbitami, SchodziWZakladachPrzyOrbitachRoznejDlugosci)
+{
+    const TParametryPokrycia p{26, 7, 3, 3};
+    constexpr int64_t ProjektGrupy = 105;
+    constexpr int Startow = 20;
+    constexpr int Ruchow = 4000;
+    const TRangi rangi(p.n, p.m);
+    const std::unique_ptr<TOrbity> orbity = Orbity(rangi, p.n, "3xZ7:3+5");
+    ASSERT_NE(orbity, nullptr);
+    TPokrycieOrbitami zbiory(p, *orbity, 1);
+    int doProjektu = 0;
+    for (int start = 0; start < Startow; ++start) {
+        zbiory.OdNowa();
+        int64_t najmniej = std::numeric_limits<int64_t>::max();
+        for (int i = 0; i < Ruchow && najmniej > ProjektGrupy; ++i) {
+            if (zbiory.Niepokrytych() == 0) {
+                najmniej = std::min(najmniej, zbiory.Zakladow());
+                ASSERT_TRUE(zbiory.UsunNajmniejPotrzebny());
+            }
+            zbiory.Krok();
+        }
+        doProjektu += najmniej <= ProjektGrupy ? 1 : 0;
+    }
+    EXPECT_GE(doProjektu, 10);
 }
 
 // ---- The optimiser -----------------------------------------------------------------------------

@@ -330,6 +330,7 @@ void TPokrycieOrbitami::OdNowa()
     OcenyPoczatkowe();
     std::fill(zmiana_.begin(), zmiana_.end(), -2);
     krok_ = 0;
+    najmniejZakladow_ = std::numeric_limits<int64_t>::max();
     Zachlannie();
 }
 
@@ -352,6 +353,8 @@ uint32_t TPokrycieOrbitami::NajmniejPotrzebny(bool pominZmienione)
 
 bool TPokrycieOrbitami::UsunNajmniejPotrzebny()
 {
+    if (niepokryte_.Pusty())
+        najmniejZakladow_ = std::min(najmniejZakladow_, zakladow_);
     const uint32_t j = NajmniejPotrzebny(false);
     if (j == Zadna)
         return false;
@@ -372,19 +375,25 @@ void TPokrycieOrbitami::Krok()
         zmiana_[porzucona] = krok_;
     }
     const uint32_t e = niepokryte_.Losowy(losowe_);
+    // An add that brings the design back to as many bets as its smallest complete one since the
+    // start gains nothing: of the orbits that cover the subset, only those that keep below it are
+    // weighed while there are any. With orbits of unequal length this keeps the search among
+    // designs of fewer bets, not merely of fewer orbits (under C(26,7,3) and 3xZ7 it comes to 105
+    // bets within a fifth of a second twice as often).
+    auto miesci = [&](uint32_t j) { return zakladow_ + koszt_[j] < najmniejZakladow_; };
     uint32_t dodana = Zadna;
     int remisow = 0;
     // Now and then a random orbit that covers the subset, so that the search does not circle.
     if (losowe_.Zakres(0, SzumCo - 1) == 0) {
         const uint32_t z = pierwszyZ_[e] + static_cast<uint32_t>(losowe_.Zakres(
                                                0, static_cast<int>(pierwszyZ_[e + 1] - pierwszyZ_[e]) - 1));
-        if (zmiana_[pokrywajace_[z]] != krok_)
+        if (zmiana_[pokrywajace_[z]] != krok_ && miesci(pokrywajace_[z]))
             dodana = pokrywajace_[z];
     }
     const bool losowa = dodana != Zadna;
     for (uint32_t z = pierwszyZ_[e]; z < pierwszyZ_[e + 1] && !losowa; ++z) {
         const uint32_t j = pokrywajace_[z];
-        if (zmiana_[j] == krok_)
+        if (zmiana_[j] == krok_ || !miesci(j))
             continue;
         if (dodana == Zadna || Wiecej(j, dodana)) {
             dodana = j;
@@ -392,6 +401,15 @@ void TPokrycieOrbitami::Krok()
         } else if (Rowne(j, dodana) && losowe_.Zakres(0, remisow++) == 0) {
             dodana = j;
         }
+    }
+    // None keeps below it: the shortest orbit that covers the subset, the best of those for its bets.
+    const bool zadnaNieMiesci = dodana == Zadna;
+    for (uint32_t z = pierwszyZ_[e]; z < pierwszyZ_[e + 1] && zadnaNieMiesci; ++z) {
+        const uint32_t j = pokrywajace_[z];
+        if (zmiana_[j] == krok_)
+            continue;
+        if (dodana == Zadna || koszt_[j] < koszt_[dodana] || (koszt_[j] == koszt_[dodana] && Wiecej(j, dodana)))
+            dodana = j;
     }
     if (dodana != Zadna) {
         Wybierz(dodana);

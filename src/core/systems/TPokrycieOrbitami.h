@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace tarvomund {
@@ -127,6 +128,8 @@ private:
     std::vector<int64_t> waga_;
     TZbiorIndeksow niepokryte_;
     int64_t zakladow_ = 0;
+    // The fewest bets of a complete design since the search (re)started.
+    int64_t najmniejZakladow_ = std::numeric_limits<int64_t>::max();
     int64_t krok_ = 0;
 };
 
