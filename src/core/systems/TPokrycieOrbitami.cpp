@@ -378,8 +378,8 @@ void TPokrycieOrbitami::Krok()
     // An add that brings the design back to as many bets as its smallest complete one since the
     // start gains nothing: of the orbits that cover the subset, only those that keep below it are
     // weighed while there are any. With orbits of unequal length this keeps the search among
-    // designs of fewer bets, not merely of fewer orbits (under C(26,7,3) and 3xZ7 it comes to 105
-    // bets within a fifth of a second twice as often).
+    // designs of fewer bets, not merely of fewer orbits (under C(26,7,3) and 3xZ7 a fifth of a
+    // second of it misses the 105 bets of five whole orbits a third as often).
     auto miesci = [&](uint32_t j) { return zakladow_ + koszt_[j] < najmniejZakladow_; };
     uint32_t dodana = Zadna;
     int remisow = 0;

@@ -24,7 +24,8 @@ class TOrbity;
 // of order 78 on 27 numbers, 3,812 orbits of bets against 234 orbits of 4-subsets), one a weighted
 // set-cover search solves well: every orbit of t-subsets carries a weight that grows while it stays
 // uncovered; a move gives up the chosen orbit whose loss weighs least for its bets, then adds, of
-// the orbits that cover a random uncovered orbit, the one that gains most weight for its bets. Where
+// the orbits that cover a random uncovered orbit and keep the design below the fewest bets it has
+// come to since it started, the one that gains most weight for its bets. Where
 // searches that move single numbers of orbit representatives stall, this finds group designs whole.
 //
 // Only for classic coverings (t = m) of at most 64 numbers; the orbits of bets are listed once, as
