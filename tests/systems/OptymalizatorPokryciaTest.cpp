@@ -904,29 +904,30 @@ TEST(DolaczaniePokryc, WybieraNajmniejszeCzesciWProgu)
     EXPECT_FALSE(ZnanyRozmiar(5, 7, 2, tabela));
 }
 
-// The margin is tight only for a design of few bets over few subsets, which the searches over the
-// whole reach on their own; rows of the shipped table.
-TEST(DolaczaniePokryc, ProgZaleznyOdZakladowIPodzbiorow)
+// The margin is tight for a design over few subsets, which the searches over the whole reach on
+// their own; rows of the shipped table.
+TEST(DolaczaniePokryc, ProgZaleznyOdPodzbiorow)
 {
     const TRekordyPokryc tabela = TRekordyPokryc::ZTekstu(
         "v,k,t,best_known,lower_bound\n21,5,3,151,147\n21,6,4,484,434\n22,6,4,580,539\n26,6,3,130,130\n"
         "26,7,4,551,465\n27,5,3,319,319\n27,7,4,635,502\n28,6,3,185,178\n28,7,4,793,668\n28,8,4,426,326\n"
-        "29,7,4,880,738\n30,8,4,559,435\n");
+        "29,7,4,880,738\n30,8,4,559,435\n27,6,3,167,167\n");
     struct TP {
         TParametryPokrycia p;
         double prog;
         int s; // 0: not joined
     };
     const TP przypadki[] = {
-        {{22, 6, 4, 4}, 1.05, 0}, // 580 bets, 7,315 subsets: 484 + 151 is 9.5% above
-        {{30, 8, 4, 4}, 1.1, 2},  // 559 bets but 27,405 subsets: 426 + 185 is 9.3% above
-        {{27, 7, 4, 4}, 1.1, 1},  // 635 bets: 551 + 130 is 7.2% above
+        {{22, 6, 4, 4}, 1.05, 0}, // 7,315 subsets: 484 + 151 is 9.5% above
+        {{27, 7, 4, 4}, 1.05, 0}, // 17,550 subsets: 551 + 130 is 7.2% above
+        {{28, 7, 4, 4}, 1.1, 1},  // 20,475 subsets: 635 + 167 is 1.1% above
+        {{30, 8, 4, 4}, 1.1, 2},  // 27,405 subsets: 426 + 185 is 9.3% above
         {{29, 7, 4, 4}, 1.1, 2},  // 635 + 319 beats 793 + 185
     };
     for (const TP& c : przypadki) {
         SCOPED_TRACE(c.p.n);
-        EXPECT_DOUBLE_EQ(ProgDolaczenia(c.p, tabela), c.prog);
-        const auto d = NajlepszeDolaczenie(c.p, tabela, ProgDolaczenia(c.p, tabela));
+        EXPECT_DOUBLE_EQ(ProgDolaczenia(c.p), c.prog);
+        const auto d = NajlepszeDolaczenie(c.p, tabela, ProgDolaczenia(c.p));
         EXPECT_EQ(d ? d->s : 0, c.s);
     }
 }
@@ -1000,18 +1001,17 @@ TEST(Optymalizator, DolaczaCzesciZTabeli)
     EXPECT_EQ(postepy.back().Zakladow, static_cast<int64_t>(wynik.Zaklady.size()));
 }
 
-TEST(Optymalizator, MalyRekordWymagaCzesciBliskichCalosci)
+TEST(Optymalizator, DolaczaTylkoCzesciBliskieCalosci)
 {
-    // Parts 7.5% above the whole (two numbers set aside): joined where the whole's best design known
-    // is large, left to the searches over the whole where it is small. Stopped at once, so only the
-    // choice shows.
+    // Parts 5% above the whole (two numbers set aside) are joined, parts 7.5% above are left to the
+    // searches over the whole. Stopped at once, so only the choice shows.
     struct TP {
         const char* tabela;
         bool dolacza;
     };
     const std::atomic<bool> zatrzymany{true};
     for (const TP& c : {TP{"10,6,4,40,20\n8,6,4,28,7\n8,4,3,15,14\n", false},
-                        TP{"10,6,4,800,20\n8,6,4,560,7\n8,4,3,300,14\n", true}}) {
+                        TP{"10,6,4,20,20\n8,6,4,7,7\n8,4,3,14,14\n", true}}) {
         const TRekordyPokryc tabela = TRekordyPokryc::ZTekstu(std::string("v,k,t,best_known,lower_bound\n") + c.tabela);
         TZadaniePokrycia zadanie;
         zadanie.Parametry = {10, 6, 4, 4};

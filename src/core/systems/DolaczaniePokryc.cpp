@@ -9,11 +9,12 @@ namespace tarvomund {
 namespace {
 
 constexpr double ProgDuzych = 1.1;
-// Below this many bets known for the whole, and this many subsets to hold, the searches over it come
-// within a few per cent of that size on their own, so a join must be about as good. Beyond them
-// (C(30,8,4): 27,405 subsets of 4, 70 in each bet) the searches over the whole stall near 1.3 times
-// the size known while a join starts at 1.1.
-constexpr int64_t MaxMalegoRekordu = 600;
+// Below this many subsets to hold the searches over the whole come within a few per cent of the size
+// known on their own, often through a group whose design no join reaches (C(27,7,4): 17,550 subsets of
+// 4; 638 bets under two cycles of 11 within two seconds, where C(26,7,4) + C(26,6,3) is 681 at best
+// and 700-730 as found), so a join must be about as good. Beyond them (C(30,8,4): 27,405 subsets of
+// 4, 70 in each bet) the searches over the whole stall near 1.3 times the size known while a join
+// starts at 1.1.
 constexpr uint64_t MaxPodzbiorowMalego = 20000;
 constexpr double ProgMalych = 1.05;
 
@@ -34,11 +35,9 @@ std::optional<int64_t> ZnanyRozmiar(int v, int k, int t, const TRekordyPokryc& r
     return std::nullopt;
 }
 
-double ProgDolaczenia(const TParametryPokrycia& p, const TRekordyPokryc& rekordy)
+double ProgDolaczenia(const TParametryPokrycia& p)
 {
-    const std::optional<int64_t> znany = ZnanyRozmiar(p.n, p.k, p.t, rekordy);
-    const bool maly = znany && *znany < MaxMalegoRekordu && TRangi(p.n, p.t).Podzbiorow() < MaxPodzbiorowMalego;
-    return maly ? ProgMalych : ProgDuzych;
+    return TRangi(p.n, p.t).Podzbiorow() < MaxPodzbiorowMalego ? ProgMalych : ProgDuzych;
 }
 
 std::optional<TDolaczenie> NajlepszeDolaczenie(const TParametryPokrycia& p, const TRekordyPokryc& rekordy,

@@ -32,9 +32,9 @@ struct TDolaczenie {
 std::optional<int64_t> ZnanyRozmiar(int v, int k, int t, const TRekordyPokryc& rekordy);
 
 // How far above the whole's best size known the parts' may be together for a join to be worth its
-// time: 1.1, but 1.05 for a design of few bets over few subsets, which the searches over the whole
-// come that close to on their own.
-double ProgDolaczenia(const TParametryPokrycia& p, const TRekordyPokryc& rekordy);
+// time: 1.1, but 1.05 for a design over few subsets, which the searches over the whole come that
+// close to on their own.
+double ProgDolaczenia(const TParametryPokrycia& p);
 
 // The join whose parts are known to be smallest together, where that is at most `prog` times the
 // best size known of the whole (classic coverings with t >= 2 only); nullopt elsewhere.

@@ -1052,7 +1052,7 @@ TWynikPokrycia Optymalizuj(const TZadaniePokrycia& zadanie, int glebokosc, const
     const TParametryPokrycia& p = zadanie.Parametry;
     if (zadanie.Konstrukcje && zadanie.Rekordy && zadanie.Stale.empty() && p.t >= MinTDolaczenia &&
         glebokosc < MaxDolaczen && SprawdzZadanie(p) == TBladPokrycia::Brak && zadanie.Poczatkowe.size() < MaxBlokow)
-        if (const auto d = NajlepszeDolaczenie(p, *zadanie.Rekordy, ProgDolaczenia(p, *zadanie.Rekordy)))
+        if (const auto d = NajlepszeDolaczenie(p, *zadanie.Rekordy, ProgDolaczenia(p)))
             return ZDolaczeniem(zadanie, *d, glebokosc, przerwij, postep);
     return Wprost(zadanie, przerwij, postep);
 }
