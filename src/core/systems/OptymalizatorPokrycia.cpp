@@ -177,6 +177,16 @@ struct TWspolne {
         return static_cast<int64_t>(projekt->Bloki.size());
     }
 
+    // The size of the smallest design any group has come to, taken or not; the largest size where none has.
+    int64_t NajmniejszyProjekt()
+    {
+        std::lock_guard blokada(Zamek);
+        std::size_t wynik = std::numeric_limits<std::size_t>::max();
+        for (const TProjektGrupy& p : ProjektyGrup)
+            wynik = std::min(wynik, p.Najmniej);
+        return static_cast<int64_t>(std::min<std::size_t>(wynik, std::numeric_limits<int64_t>::max()));
+    }
+
 private:
     struct TProjektGrupy {
         std::string Zrodlo;
@@ -934,13 +944,17 @@ TWynikPokrycia Wprost(const TZadaniePokrycia& zadanie, const std::atomic<bool>& 
                                                                       std::chrono::duration<double>(sekundy)));
             const bool pierwszeZbioru = poszukiwanie->Przydzialow() == 0 && poszukiwanie->PamiecZbioru() > 0;
             poszukiwanie->Pracuj(kraniec, wspolne);
-            // A set cover still descending at the end of its first look, and close to the best,
-            // goes on: a good group often needs a second or so to reach its design.
+            // A set cover still descending at the end of its first look, or whose design is the
+            // smallest any group has made, goes on while it is close to the best: a good group often
+            // needs a second or so to reach its design, and one that reaches it in some of its starts
+            // only would otherwise get no second look before the others' first looks end the run
+            // (C(30,8,3) under 2xZ15: 105 bets in one start of five, 120 in the others).
             const auto przedluzenie =
                 std::chrono::duration_cast<TZegar::duration>(std::chrono::duration<double>(dlugosci.PierwszyZbioru));
             for (int i = 0; pierwszeZbioru && i < PrzedluzenZbioru && !wspolne.Koniec.load(); ++i) {
                 const auto teraz = TZegar::now();
-                if (teraz >= koniec || !poszukiwanie->PoprawaOd(teraz - przedluzenie / 2) ||
+                const bool prowadzi = poszukiwanie->Najlepszy() <= wspolne.NajmniejszyProjekt();
+                if (teraz >= koniec || !(prowadzi || poszukiwanie->PoprawaOd(teraz - przedluzenie / 2)) ||
                     static_cast<double>(poszukiwanie->Najlepszy()) >
                         static_cast<double>(wspolne.Najmniej.load()) * (1.0 + ZapasZbioru))
                     break;
