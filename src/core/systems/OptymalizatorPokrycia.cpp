@@ -41,7 +41,8 @@ constexpr double ZapasZbioru = 0.1;
 constexpr double UdzialPierwszegoZbioru = 0.02;
 constexpr double MinPierwszegoZbioru = 0.05;
 constexpr double MaxPierwszegoZbioru = 0.2;
-// How many more slices of that length a set cover may take at its first look while it keeps descending.
+// How many more slices of that length a set cover may take at its first look while it keeps descending
+// or leads the groups.
 constexpr int PrzedluzenZbioru = 4;
 // A set cover often comes down to its group's best design within a few hundredths of a second or
 // sticks far above it, at random (C(26,7,3) under 3xZ7: 105 bets or 112-133), but under some groups
