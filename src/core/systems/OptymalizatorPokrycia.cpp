@@ -949,7 +949,7 @@ TWynikPokrycia Wprost(const TZadaniePokrycia& zadanie, const std::atomic<bool>& 
             // smallest any group has made, goes on while it is close to the best: a good group often
             // needs a second or so to reach its design, and one that reaches it in some of its starts
             // only would otherwise get no second look before the others' first looks end the run
-            // (C(30,8,3) under 2xZ15: 105 bets in one start of five, 120 in the others).
+            // (C(30,8,3) under 2xZ15:4: 105 bets in one start of five, 120 in the others).
             const auto przedluzenie =
                 std::chrono::duration_cast<TZegar::duration>(std::chrono::duration<double>(dlugosci.PierwszyZbioru));
             for (int i = 0; pierwszeZbioru && i < PrzedluzenZbioru && !wspolne.Koniec.load(); ++i) {
