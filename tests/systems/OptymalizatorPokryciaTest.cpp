@@ -597,6 +597,35 @@ INSTANTIATE_TEST_SUITE_P(Grupy, ZbioryOrbitTest,
                                            TPrzypadekZbiorow{{11, 7, 6, 6}, "Z11"},
                                            TPrzypadekZbiorow{{26, 5, 3, 3}, "2xZ13"}));
 
+// Listing the orbits keeps each orbit's list of t-subsets for the filling in only within a budget:
+// over a group of order 2 on 48 numbers there are more orbits of 4-subsets (97,428) than two bytes
+// number, so none is kept and every list is made again; under 2xZ11:2+5 on 27 numbers (100,000-odd
+// orbits of bets, some 60 subsets each) the first orbits' lists are kept and the rest made again.
+// Either way the scores kept through the lists agree with ones worked out afresh.
+TEST(PokrycieOrbitami, ListyPonadBudzetSkladaSieZNowa)
+{
+    struct TP {
+        TParametryPokrycia p;
+        const char* grupa;
+    };
+    for (const TP& c : {TP{{48, 5, 4, 4}, "24xZ2"}, TP{{27, 8, 4, 4}, "2xZ11:2+5"}}) {
+        ASSERT_TRUE(TPokrycieOrbitami::Obsluguje(c.p));
+        const TRangi rangi(c.p.n, c.p.m);
+        const std::unique_ptr<TOrbity> orbity = Orbity(rangi, c.p.n, c.grupa);
+        ASSERT_NE(orbity, nullptr) << c.grupa;
+        TPokrycieOrbitami zbiory(c.p, *orbity, 5);
+        zbiory.Zachlannie();
+        EXPECT_EQ(zbiory.Niepokrytych(), 0) << c.grupa;
+        for (int i = 0; i < 2000; ++i) {
+            if (zbiory.Niepokrytych() == 0) {
+                ASSERT_TRUE(zbiory.UsunNajmniejPotrzebny());
+            }
+            zbiory.Krok();
+        }
+        EXPECT_TRUE(zbiory.OcenyZgodne()) << c.grupa;
+    }
+}
+
 TEST(PokrycieOrbitami, ObslugujeTylkoKlasycznePokrycia)
 {
     EXPECT_TRUE(TPokrycieOrbitami::Obsluguje({30, 8, 4, 4}));

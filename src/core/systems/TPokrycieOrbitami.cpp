@@ -14,8 +14,15 @@ namespace {
 
 constexpr uint32_t Zadna = std::numeric_limits<uint32_t>::max();
 constexpr int MaxPunktow = 64;
+// The most entries (two bytes each) of the orbits' lists of t-subsets kept while the orbits are listed.
+constexpr std::size_t MaxZapamietanychJednostek = std::size_t{4} << 20;
 // One move in so many adds a random orbit covering the chosen subset instead of the best one.
 constexpr int SzumCo = 64;
+// An orbit added in one of the last so many moves is not given up, so that a move is not undone
+// at once. Two moves rather than one: under the groups whose designs come rarely (3xZ7:3+3 for
+// C(24,6,4), 2xZ15:4 for C(30,8,3), 3xZ7:3+5 for C(26,7,3)) their best designs then come in half
+// the time; three moves slow the descents under 2xZ11:5+5.
+constexpr int ChronionychRuchow = 2;
 
 // Binomials C(a, b) for a <= 64, b <= 64, held at UINT64_MAX where they would overflow.
 class TDwumiany {
@@ -155,16 +162,27 @@ TPokrycieOrbitami::TPokrycieOrbitami(const TParametryPokrycia& p, const TOrbity&
     odwiedzone = {};
     const auto orbit = static_cast<uint32_t>(koszt_.size());
 
-    // Which orbits of bets cover each orbit of t-subsets: counted, then filled in.
+    // Which orbits of bets cover each orbit of t-subsets: counted, then filled in. Listing an
+    // orbit's t-subsets is most of that work, so the first orbits' lists are kept from the count
+    // to the filling in, two bytes an entry, within a small budget; the rest are listed again.
     wiersze_.resize(static_cast<std::size_t>(p.t));
     znacznik_.assign(jednostek, 0);
     pierwszyZ_.assign(jednostek + 1, 0);
     jednostekOrbity_.resize(orbit);
+    std::vector<uint16_t> zapamietane;
+    if (jednostek <= std::numeric_limits<uint16_t>::max() + 1u)
+        zapamietane.reserve(std::min<std::size_t>(static_cast<std::size_t>(orbit) * c(p.k, p.t),
+                                                  MaxZapamietanychJednostek));
+    uint32_t zapamietanychOrbit = 0;
     uint32_t najwiecejJednostek = 0;
     for (uint32_t j = 0; j < orbit; ++j) {
         Jednostki(j);
         for (uint32_t e : jednostki_)
             ++pierwszyZ_[e + 1];
+        if (zapamietanychOrbit == j && zapamietane.size() + jednostki_.size() <= zapamietane.capacity()) {
+            zapamietane.insert(zapamietane.end(), jednostki_.begin(), jednostki_.end());
+            ++zapamietanychOrbit;
+        }
         jednostekOrbity_[j] = static_cast<uint32_t>(jednostki_.size());
         najwiecejJednostek = std::max(najwiecejJednostek, jednostekOrbity_[j]);
     }
@@ -175,7 +193,11 @@ TPokrycieOrbitami::TPokrycieOrbitami(const TParametryPokrycia& p, const TOrbity&
         pierwszyZ_[e + 1] += pierwszyZ_[e];
     pokrywajace_.resize(pierwszyZ_.back());
     std::vector<uint32_t> wolne(pierwszyZ_.begin(), pierwszyZ_.end() - 1);
-    for (uint32_t j = 0; j < orbit; ++j) {
+    for (uint32_t j = 0, wpis = 0; j < zapamietanychOrbit; ++j)
+        for (uint32_t i = 0; i < jednostekOrbity_[j]; ++i, ++wpis)
+            pokrywajace_[wolne[zapamietane[wpis]]++] = j;
+    zapamietane = {};
+    for (uint32_t j = zapamietanychOrbit; j < orbit; ++j) {
         Jednostki(j);
         for (uint32_t e : jednostki_)
             pokrywajace_[wolne[e]++] = j;
@@ -339,7 +361,7 @@ uint32_t TPokrycieOrbitami::NajmniejPotrzebny(bool pominZmienione)
     uint32_t wybrana = Zadna;
     int remisow = 0;
     for (uint32_t j : wybrane_) {
-        if (pominZmienione && zmiana_[j] >= krok_ - 1)
+        if (pominZmienione && zmiana_[j] >= krok_ - ChronionychRuchow)
             continue;
         if (wybrana == Zadna || Wiecej(wybrana, j)) {
             wybrana = j;
@@ -368,7 +390,6 @@ void TPokrycieOrbitami::Krok()
     if (niepokryte_.Pusty())
         return;
     ++krok_;
-    // An orbit added in the last move stays for this one, so that a move is not undone at once.
     const uint32_t porzucona = NajmniejPotrzebny(true);
     if (porzucona != Zadna) {
         Porzuc(porzucona);
