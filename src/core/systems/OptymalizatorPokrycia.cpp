@@ -606,8 +606,12 @@ public:
         };
         // A new best design from any other search is polished at once by one search that continues
         // from the best: the first looks at many groups would otherwise hold it back for seconds.
+        // Not while one of them is at work already, nor for a design one of them made: it polishes
+        // its design itself, and two on one design, each taking over what the other just made, held
+        // the first looks back (under C(27,8,4) a fifth of the time before 2xZ11:5+5's first look).
+        // From a joined design, though, they take turns as before: their tries at it are what counts.
         bool przejecie = false;
-        if (najmniej < przejete_)
+        if (najmniej < przejete_ && (naprzemian_ || !Poleruje()))
             for (std::size_t i = 0; i < poszukiwania_.size() && wybrane == poszukiwania_.size(); ++i)
                 if (!zajete_[i] && !poszukiwania_[i]->Martwe() && poszukiwania_[i]->Przejmuje() &&
                     poszukiwania_[i]->Przydzialow() > 0 && poszukiwania_[i]->Najlepszy() > najmniej) {
@@ -676,6 +680,8 @@ public:
         for (std::size_t i = 0; i < poszukiwania_.size(); ++i)
             if (poszukiwania_[i].get() == poszukiwanie)
                 zajete_[i] = false;
+        if (poszukiwanie->Przejmuje() && !naprzemian_)
+            przejete_ = std::min(przejete_, poszukiwanie->Najlepszy());
         if (poszukiwanie->PamiecZbioru() > 0 && !poszukiwanie->Martwe()) {
             auto [rodzina, nowa] = rodziny_.try_emplace(poszukiwanie->Zrodlo(), poszukiwanie->Najlepszy());
             if (!nowa)
@@ -704,6 +710,14 @@ private:
         const int64_t miara = znany_ > 0 ? std::min(znany_, najmniej) : najmniej;
         return rodzina != rodziny_.end() &&
                static_cast<double>(rodzina->second) > static_cast<double>(miara) * (1.0 + ZapasZbioru);
+    }
+    // Whether a search that continues from the best is at work.
+    bool Poleruje() const
+    {
+        for (std::size_t i = 0; i < poszukiwania_.size(); ++i)
+            if (zajete_[i] && poszukiwania_[i]->Przejmuje())
+                return true;
+        return false;
     }
     // Whether the annealing of the groups' designs takes the next one.
     static bool Przesiadka(const TPoszukiwanie& p, const std::optional<int64_t>& grupowy)
