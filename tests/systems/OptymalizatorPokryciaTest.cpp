@@ -551,6 +551,18 @@ std::vector<TBet> Projekt(const TPokrycieOrbitami& zbiory, const TOrbity& orbity
     return bety;
 }
 
+// So many moves of the set cover, giving up an orbit whenever everything is covered, as the
+// optimiser's slices do.
+void Ruchy(TPokrycieOrbitami& zbiory, int ruchow)
+{
+    for (int i = 0; i < ruchow; ++i) {
+        if (zbiory.Niepokrytych() == 0) {
+            ASSERT_TRUE(zbiory.UsunNajmniejPotrzebny());
+        }
+        zbiory.Krok();
+    }
+}
+
 // The greedy start covers everything; after thousands of moves, drops and a fresh start the
 // incremental counts of uncovered orbits and of bets equal counts made afresh from all the images
 // of the chosen orbits, and every orbit's score (raised lazily with the weights) equals one worked
@@ -571,12 +583,7 @@ TEST_P(ZbioryOrbitTest, LicznikiZgadzajaSieZPrzegladem)
     for (int runda = 0; runda < 6; ++runda) {
         if (runda == 3)
             zbiory.OdNowa();
-        for (int i = 0; i < 2000; ++i) {
-            if (zbiory.Niepokrytych() == 0) {
-                ASSERT_TRUE(zbiory.UsunNajmniejPotrzebny());
-            }
-            zbiory.Krok();
-        }
+        ASSERT_NO_FATAL_FAILURE(Ruchy(zbiory, 2000));
         projekt = Projekt(zbiory, *orbity, c.p.k);
         EXPECT_EQ(static_cast<int64_t>(projekt.size()), zbiory.Zakladow());
         EXPECT_EQ(zbiory.Niepokrytych(), NiepokryteJednostki(c.p, orbity.get(), projekt));
@@ -616,12 +623,7 @@ TEST(PokrycieOrbitami, ListyPonadBudzetSkladaSieZNowa)
         TPokrycieOrbitami zbiory(c.p, *orbity, 5);
         zbiory.Zachlannie();
         EXPECT_EQ(zbiory.Niepokrytych(), 0) << c.grupa;
-        for (int i = 0; i < 2000; ++i) {
-            if (zbiory.Niepokrytych() == 0) {
-                ASSERT_TRUE(zbiory.UsunNajmniejPotrzebny());
-            }
-            zbiory.Krok();
-        }
+        ASSERT_NO_FATAL_FAILURE(Ruchy(zbiory, 2000));
         EXPECT_TRUE(zbiory.OcenyZgodne()) << c.grupa;
     }
 }
