@@ -37,7 +37,7 @@ public:
     static constexpr uint64_t MaxZakladow = uint64_t{1} << 25;
     static bool Obsluguje(const TParametryPokrycia& p);
     // About how many bytes the search takes for a group of this order (short orbits make it a
-    // little more), and 8 MiB more for a moment while the orbits are listed.
+    // little more). Listing the orbits takes up to 8 MiB more for a moment, not counted here.
     static uint64_t Pamiec(const TParametryPokrycia& p, std::size_t rzadGrupy);
 
     // `orbity` holds the orbits of the t-subsets under the group; it must outlive the search.
