@@ -5,6 +5,7 @@
 #include "systems/Losowosc.h"
 #include "systems/RekordyPokryc.h"
 #include "systems/TPokrycieOrbitami.h"
+#include "systems/TProjektyGrup.h"
 #include "systems/TPrzeszukiwanieWagowe.h"
 #include "systems/TWyzarzaniePokrycia.h"
 
@@ -139,75 +140,35 @@ struct TWspolne {
         return Najlepsze;
     }
 
-    // The smallest design of each group, for the annealing that starts from them in turn.
+    // The groups' designs for the annealing that starts from them in turn (see `TProjektyGrup`).
     void ZglosGrupowy(const std::vector<TBlok>& bloki, const std::string& zrodlo)
     {
         std::lock_guard blokada(Zamek);
-        auto projekt = std::find_if(ProjektyGrup.begin(), ProjektyGrup.end(),
-                                    [&](const TProjektGrupy& p) { return p.Zrodlo == zrodlo; });
-        if (projekt == ProjektyGrup.end())
-            projekt = ProjektyGrup.insert(ProjektyGrup.end(), TProjektGrupy{zrodlo, {}, false});
-        else if (bloki.size() >= projekt->Najmniej)
-            return;
-        projekt->Bloki = bloki;
-        projekt->Najmniej = bloki.size();
-        projekt->Wziety = false;
+        projekty_.Zglos(bloki, zrodlo);
     }
-    // The smallest group design not yet annealed, taken; nullopt when there is none. Only a design
-    // smaller than every one taken before is annealed: one no smaller seldom anneals to a better
-    // design, and every slice it took held back the first looks at the groups still to come (under
-    // C(24,6,4) half the run went to them, and the group that leads to 784 bets came last).
-    // A group that betters its design below them all is annealed again.
-    std::optional<std::pair<std::string, std::vector<TBlok>>> WezGrupowy()
+    std::optional<TProjektyGrup::TProjekt> WezGrupowy()
     {
         std::lock_guard blokada(Zamek);
-        const auto projekt = Najmniejszy();
-        if (projekt == ProjektyGrup.end())
-            return std::nullopt;
-        projekt->Wziety = true;
-        NajmniejszyWziety = std::min(NajmniejszyWziety, projekt->Bloki.size());
-        return std::pair{projekt->Zrodlo, projekt->Bloki};
+        return projekty_.Wez();
     }
-    // The size of that design.
+    void GrupowyJalowy()
+    {
+        std::lock_guard blokada(Zamek);
+        projekty_.Jalowy();
+    }
     std::optional<int64_t> NajmniejszyGrupowy()
     {
         std::lock_guard blokada(Zamek);
-        const auto projekt = Najmniejszy();
-        if (projekt == ProjektyGrup.end())
-            return std::nullopt;
-        return static_cast<int64_t>(projekt->Bloki.size());
+        return projekty_.Nastepny();
     }
-
-    // The size of the smallest design any group has come to, taken or not; the largest size where none has.
     int64_t NajmniejszyProjekt()
     {
         std::lock_guard blokada(Zamek);
-        std::size_t wynik = std::numeric_limits<std::size_t>::max();
-        for (const TProjektGrupy& p : ProjektyGrup)
-            wynik = std::min(wynik, p.Najmniej);
-        return static_cast<int64_t>(std::min<std::size_t>(wynik, std::numeric_limits<int64_t>::max()));
+        return projekty_.Najmniejszy();
     }
 
 private:
-    struct TProjektGrupy {
-        std::string Zrodlo;
-        std::vector<TBlok> Bloki;
-        bool Wziety;
-        // The size of its smallest design: a set cover that starts again reports larger ones.
-        std::size_t Najmniej = std::numeric_limits<std::size_t>::max();
-    };
-    std::vector<TProjektGrupy>::iterator Najmniejszy()
-    {
-        auto wynik = ProjektyGrup.end();
-        for (auto p = ProjektyGrup.begin(); p != ProjektyGrup.end(); ++p)
-            if (!p->Wziety && p->Bloki.size() < NajmniejszyWziety &&
-                (wynik == ProjektyGrup.end() || p->Bloki.size() < wynik->Bloki.size()))
-                wynik = p;
-        return wynik;
-    }
-    std::vector<TProjektGrupy> ProjektyGrup;
-    // The smallest design taken so far.
-    std::size_t NajmniejszyWziety = std::numeric_limits<std::size_t>::max();
+    TProjektyGrup projekty_;
 };
 
 // How a search over the orbits of a group moves: by single numbers of the orbits' representatives
@@ -355,8 +316,12 @@ public:
         // it, at random: one that did not improve starts again.
         if (pokrycieOrbit_ && bezPoprawy_ > 0)
             ZbiorOdNowa();
+        // The size of the group's design taken in this slice, and the smallest design the slice came to.
+        std::size_t wziety = 0;
+        najmniejWycinka_ = std::numeric_limits<int64_t>::max();
         if (zGrup_) {
             if (auto projekt = wspolne.WezGrupowy()) {
+                wziety = projekt->second.size();
                 zrodlo_ = "wyżarzanie (" + projekt->first + ")";
                 wyzarzanie_->UstawBloki(std::move(projekt->second));
                 maProjekt_ = true;
@@ -365,6 +330,8 @@ public:
                 return;
         }
         Wyzarzaj(koniec, wspolne);
+        if (wziety > 0 && najmniejWycinka_ >= static_cast<int64_t>(wziety))
+            wspolne.GrupowyJalowy();
         if (najlepszy_ < przed) {
             bezPoprawy_ = 0;
         } else {
@@ -488,6 +455,7 @@ private:
             najlepszy_ = static_cast<int64_t>(bloki.size());
             poprawa_ = TZegar::now();
         }
+        najmniejWycinka_ = std::min(najmniejWycinka_, static_cast<int64_t>(bloki.size()));
         if (static_cast<int64_t>(bloki.size()) < najmniejBiegu_) {
             najmniejBiegu_ = static_cast<int64_t>(bloki.size());
             poprawaBiegu_ = praca_;
@@ -522,6 +490,8 @@ private:
     TZegar::duration startBiegu_{};
     TZegar::duration poprawaBiegu_{};
     int64_t najmniejBiegu_ = std::numeric_limits<int64_t>::max();
+    // The smallest complete design of the current slice.
+    int64_t najmniejWycinka_ = std::numeric_limits<int64_t>::max();
     // How many times the set cover has started again.
     int biegow_ = 0;
     int przydzialow_ = 0;
